@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace vorpel {
+
+/// The bound that a ratio should keep.
+struct Target {
+    double ratio;
+    bool isUpperBound;
+};
+
+constexpr Target AtMost(double ratio) {
+    return {ratio, true};
+}
+
+constexpr Target AtLeast(double ratio) {
+    return {ratio, false};
+}
+
+/// Adds a row to the table. `ratio` sets what was measured against its yardstick from the same run.
+void Report(const std::string& measured, const std::string& yardstick, double ratio, Target target);
+
+/// The seconds that the fastest of several runs took: the one least disturbed by the rest of the machine.
+double BestSeconds(const std::function<void()>& work, int runs = 7);
+
+bool AddBenchmark(const char* name, void (*run)());
+
+} // namespace vorpel
+
+#define VORPEL_BENCHMARK(name)                                    \
+    static void name();                                           \
+    const bool name##Added = ::vorpel::AddBenchmark(#name, name); \
+    static void name()

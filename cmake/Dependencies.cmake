@@ -1,0 +1,29 @@
+# The installed libraries that Vorpel calls. tools/setup has their package names.
+
+find_package(PkgConfig REQUIRED)
+
+find_package(fmt REQUIRED)
+find_package(simdjson REQUIRED)
+
+find_package(ZLIB REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(CURL REQUIRED)
+find_package(PNG REQUIRED)
+find_package(JPEG REQUIRED)
+pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
+
+pkg_check_modules(Lua REQUIRED IMPORTED_TARGET lua5.1-c++)
+
+find_package(SDL2 REQUIRED)
+pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
+
+find_package(Freetype REQUIRED)
+
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+
+find_package(OpenAL REQUIRED)
+pkg_check_modules(SndFile REQUIRED IMPORTED_TARGET sndfile)
+
+find_package(ZXing REQUIRED)
+
+pkg_check_modules(ImGui REQUIRED IMPORTED_TARGET imgui)

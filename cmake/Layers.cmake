@@ -1,0 +1,32 @@
+# The libraries are object libraries: classes register themselves, and an archive would drop those that only
+# content or scripts name.
+
+set(VORPEL_COMMON_HEADERS
+    <algorithm> <array> <atomic> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <mutex>
+    <optional> <span> <string> <string_view> <thread> <unordered_map> <unordered_set> <utility> <vector>
+    <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
+add_library(vorpel_common_headers OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
+target_link_libraries(vorpel_common_headers PRIVATE fmt::fmt)
+target_precompile_headers(vorpel_common_headers PRIVATE ${VORPEL_COMMON_HEADERS})
+
+# Every layer, with the libraries that they call.
+add_library(vorpel_framework INTERFACE)
+target_include_directories(vorpel_framework INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(vorpel_framework INTERFACE fmt::fmt ${CMAKE_DL_LIBS})
+
+# vorpel_layer(FOLDER [library...]) makes the sources in and below src/FOLDER the library vorpel_FOLDER.
+function(vorpel_layer folder)
+    string(REPLACE "/" "_" name vorpel_${folder})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_library(${name} OBJECT ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC fmt::fmt PRIVATE ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM vorpel_common_headers)
+    target_sources(vorpel_framework INTERFACE $<TARGET_OBJECTS:${name}>)
+    target_link_libraries(vorpel_framework INTERFACE $<LINK_ONLY:${name}>)
+endfunction()

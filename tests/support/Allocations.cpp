@@ -1,0 +1,41 @@
+#include "support/Allocations.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+thread_local std::size_t allocations = 0;
+
+} // namespace
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+
+// The sanitizers keep their own allocator, and say when it is used.
+extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
+    ++allocations;
+}
+
+#else
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+#endif
+
+std::size_t vorpel::CountAllocations(const std::function<void()>& work) {
+    const std::size_t before = allocations;
+    work();
+    return allocations - before;
+}
