@@ -1,0 +1,41 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Json.h"
+
+namespace vorpel {
+namespace {
+
+using namespace testing;
+
+TEST(Json, WritesBackWhatItReadInTheSameOrder) {
+    const std::string text = R"({"z":[1,-2.5,9007199254740993,true,null],"a":{"é":"\"\\\n\u0001"},"e":[],"o":{}})";
+    EXPECT_EQ(Json::Parse(text).Write(), text);
+    EXPECT_EQ(Json::Parse("\xEF\xBB\xBF" + Json::Parse(text).WriteIndented()), Json::Parse(text));
+}
+
+TEST(Json, IndentsForPeople) {
+    const Json json = Json::Object{{"at", Json::Array{1, 0.1f}}, {"names", Json::Array{"a\xFF"}}};
+    EXPECT_EQ(json.WriteIndented(), "{\n  \"at\": [1, 0.1],\n  \"names\": [\n    \"a\uFFFD\"\n  ]\n}\n");
+    EXPECT_THROW(Json(HUGE_VAL).Write(), Error);
+}
+
+TEST(Json, SaysWhatIsWrong) {
+    const Json json = Json::Parse(R"({"big": 3000000000, "half": 0.5, "names": ["a", 1], "none": null})");
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[] { Json::Parse("{\n\"a\": 1,\n\"b\" 2\n}"); }, "invalid JSON in line 3"},
+        {[] { Json::Parse(""); }, "invalid JSON"},
+        {[] { Json::Parse("[1] x"); }, "invalid JSON"},
+        {[] { Json::Parse(std::string(300, '[') + std::string(300, ']')); }, "256 levels"},
+        {[] { Json::Parse(std::string(9000, '[') + std::string(9000, ']')); }, "invalid JSON"},
+        {[&] { json.Get<int>("gone"); }, "\"gone\" is missing"},
+        {[&] { json.Get<int>("big"); }, "\"big\": 3000000000 is out of range"},
+        {[&] { json.Get("half", 1); }, "\"half\": expected a whole number, found 0.5"},
+        {[&] { json.Get<std::vector<std::string>>("names"); }, "\"names\": expected text, found a number"},
+    };
+    for (const auto& [read, message] : cases) EXPECT_THAT(read, ThrowsMessage<Error>(HasSubstr(message)));
+    EXPECT_EQ(json.Get<std::uint32_t>("big"), 3000000000);
+    EXPECT_EQ(json.Get("none", 7), 7);
+}
+
+} // namespace
+} // namespace vorpel
