@@ -21,6 +21,13 @@ find_package(Freetype REQUIRED)
 
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+add_library(Recast::Detour INTERFACE IMPORTED)
+target_include_directories(Recast::Detour INTERFACE ${RECAST_INCLUDE_DIR})
+target_link_libraries(Recast::Detour INTERFACE ${RECAST_LIBRARY} ${DETOUR_LIBRARY})
+
 find_package(OpenAL REQUIRED)
 pkg_check_modules(SndFile REQUIRED IMPORTED_TARGET sndfile)
 

@@ -1,0 +1,60 @@
+#include "engine/audio/Mixer.h"
+
+#include <vector>
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+#include "engine/base/Error.h"
+
+namespace vorpel {
+namespace {
+
+constexpr ALCint mostVoices = 256;
+
+std::shared_ptr<Mixer> Start(ALCdevice* device, std::vector<ALCint> attributes, int loopbackRate) {
+    if (!device) return nullptr;
+    attributes.insert(attributes.end(), {ALC_STEREO_SOURCES, mostVoices, ALC_HRTF_SOFT, ALC_FALSE, 0});
+    if (ALCcontext* context = alcCreateContext(device, attributes.data())) {
+        return std::make_shared<Mixer>(device, context, loopbackRate);
+    }
+    alcCloseDevice(device);
+    return nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<Mixer> Mixer::OpenSpeakers() {
+    return Start(alcOpenDevice(nullptr), {}, 0);
+}
+
+std::shared_ptr<Mixer> Mixer::OpenLoopback(int rate) {
+    const std::vector<ALCint> format{ALC_FREQUENCY,        rate,           ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+                                     ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE};
+    auto mixer = Start(alcLoopbackOpenDeviceSOFT(nullptr), format, rate);
+    if (!mixer) throw Error("OpenAL cannot open its loopback device");
+    return mixer;
+}
+
+Mixer::Mixer(ALCdevice* device, ALCcontext* context, int loopbackRate)
+    : device(device), context(context), loopbackRate(loopbackRate) {}
+
+Mixer::~Mixer() {
+    if (alcGetCurrentContext() == context) alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+    alcCloseDevice(device);
+}
+
+void Mixer::MakeCurrent() const {
+    if (alcGetCurrentContext() != context) alcMakeContextCurrent(context);
+}
+
+void Mixer::Render(std::span<float> stereo) {
+    alcRenderSamplesSOFT(device, stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));
+}
+
+void Mixer::PauseSpeakers(bool pause) {
+    if (loopbackRate == 0) (pause ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device);
+}
+
+} // namespace vorpel
