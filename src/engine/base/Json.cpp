@@ -4,7 +4,43 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/base/JsonReader.h"
+
 namespace vorpel {
+namespace {
+
+class TreeReader final : public JsonReader {
+public:
+    /// The values still being read, the outermost first.
+    std::vector<Json> open;
+
+private:
+    void Null() override { open.emplace_back(); }
+    void Bool(bool flag) override { open.emplace_back(flag); }
+    void Integer(std::int64_t whole) override { open.emplace_back(whole); }
+    void Number(double number) override { open.emplace_back(number); }
+    void String(std::string_view text) override { open.emplace_back(text); }
+    void BeginArray(size_t count) override { open.emplace_back(Json::Array()).AsArray().reserve(count); }
+    void EndItem(size_t) override { MoveLastInto(Parent().AsArray().emplace_back()); }
+    void BeginObject(size_t count) override { open.emplace_back(Json::Object()).AsObject().reserve(count); }
+    void BeginMember(std::string_view name) override { open.back().AsObject().emplace_back(name, nullptr); }
+    void EndMember() override { MoveLastInto(Parent().AsObject().back().second); }
+
+    Json& Parent() { return open[open.size() - 2]; }
+
+    void MoveLastInto(Json& place) {
+        place = std::move(open.back());
+        open.pop_back();
+    }
+};
+
+} // namespace
+
+Json Json::Parse(std::string_view text) {
+    TreeReader reader;
+    reader.Read(text, maxDepth);
+    return std::move(reader.open.front());
+}
 
 Json::Json(float number) {
     char digits[32];

@@ -1,45 +1,19 @@
+#include "engine/base/JsonReader.h"
+
 #include <algorithm>
 
 #include <simdjson.h>
 
-#include "engine/base/Json.h"
+#include "engine/base/Error.h"
 
 namespace vorpel {
 namespace {
 
-Json Convert(simdjson::dom::element element, int depth) {
-    using Type = simdjson::dom::element_type;
-    if ((element.is_array() || element.is_object()) && depth >= Json::maxDepth) {
-        throw Error("invalid JSON: nested more than {} levels deep", Json::maxDepth);
-    }
-    switch (element.type()) {
-        case Type::ARRAY: {
-            const simdjson::dom::array source = element;
-            Json::Array items;
-            items.reserve(source.size());
-            for (const auto item : source) items.push_back(Convert(item, depth + 1));
-            return items;
-        }
-        case Type::OBJECT: {
-            const simdjson::dom::object source = element;
-            Json::Object members;
-            members.reserve(source.size());
-            for (const auto member : source) members.emplace_back(member.key, Convert(member.value, depth + 1));
-            return members;
-        }
-        case Type::INT64: return element.get_int64().value();
-        case Type::UINT64:
-        case Type::DOUBLE: return element.get_double().value();
-        case Type::STRING: return element.get_string().value();
-        case Type::BOOL: return element.get_bool().value();
-        default: return nullptr;
-    }
-}
-
 /// Reads every part of a value, and so throws at the first fault.
 void Visit(simdjson::ondemand::value value, int depth) {
     using Type = simdjson::ondemand::json_type;
-    if (depth > Json::maxDepth) return;
+    constexpr int deepestSearch = 256;
+    if (depth > deepestSearch) return;
     switch (value.type()) {
         case Type::array:
             for (auto item : value.get_array()) Visit(item.value(), depth + 1);
@@ -70,17 +44,80 @@ std::string PlaceOfFault(const simdjson::padded_string& text) {
     return "";
 }
 
+/// The parser refuses whole numbers beyond 64 bits, but takes the same numbers with a fraction.
+std::string WithLongWholesAsFractions(std::string_view text) {
+    constexpr size_t longestSafeWhole = 18;
+    std::string result;
+    bool inString = false;
+    for (size_t start = 0, end = 0; start < text.size(); start = end) {
+        if (inString) {
+            end = start + (text[start] == '\\' ? 2 : 1);
+        } else {
+            end = std::max(text.find_first_not_of("0123456789+-.eE", start), start + 1);
+        }
+        const std::string_view token = text.substr(start, end - start);
+        result += token;
+        if (token == "\"") inString = !inString;
+        if (token.size() > longestSafeWhole && token.find_first_of(".eE") == token.npos) result += ".0";
+    }
+    return result;
+}
+
 } // namespace
 
-Json Json::Parse(std::string_view text) {
+struct JsonReader::Walk {
+    void Value(simdjson::dom::element element, int depth) {
+        using Type = simdjson::dom::element_type;
+        switch (element.type()) {
+            case Type::ARRAY: return Items(element.get_array().value_unsafe(), Deeper(depth));
+            case Type::OBJECT: return Members(element.get_object().value_unsafe(), Deeper(depth));
+            case Type::STRING: return reader.String(element.get_string().value_unsafe());
+            case Type::INT64: return reader.Integer(element.get_int64().value_unsafe());
+            case Type::UINT64:
+            case Type::DOUBLE: return reader.Number(element.get_double().value_unsafe());
+            case Type::BOOL: return reader.Bool(element.get_bool().value_unsafe());
+            default: return reader.Null();
+        }
+    }
+
+    void Items(simdjson::dom::array items, int depth) {
+        reader.BeginArray(items.size());
+        size_t index = 0;
+        for (const auto item : items) {
+            Value(item, depth);
+            reader.EndItem(index++);
+        }
+    }
+
+    void Members(simdjson::dom::object members, int depth) {
+        reader.BeginObject(members.size());
+        for (const auto member : members) {
+            reader.BeginMember(member.key);
+            Value(member.value, depth);
+            reader.EndMember();
+        }
+    }
+
+    int Deeper(int depth) const {
+        if (depth >= maxDepth) throw Error("invalid JSON: nested more than {} levels deep", maxDepth);
+        return depth + 1;
+    }
+
+    JsonReader& reader;
+    int maxDepth;
+};
+
+void JsonReader::Read(std::string_view text, int maxDepth) {
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    const simdjson::padded_string padded(text.starts_with(byteOrderMark) ? text.substr(byteOrderMark.size()) : text);
+    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
+
+    const simdjson::padded_string padded(text);
     simdjson::dom::parser parser;
     simdjson::dom::element root;
-    if (const auto fault = parser.parse(padded).get(root)) {
-        throw Error("invalid JSON{}: {}", PlaceOfFault(padded), simdjson::error_message(fault));
-    }
-    return Convert(root, 0);
+    auto fault = parser.parse(padded).get(root);
+    if (fault == simdjson::NUMBER_ERROR) fault = parser.parse(WithLongWholesAsFractions(text)).get(root);
+    if (fault) throw Error("invalid JSON{}: {}", PlaceOfFault(padded), simdjson::error_message(fault));
+    Walk{*this, maxDepth}.Value(root, 0);
 }
 
 } // namespace vorpel

@@ -1,3 +1,5 @@
+#include "engine/base/JsonWriter.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -8,9 +10,9 @@
 namespace vorpel {
 namespace {
 
-class JsonWriter {
+class TreeWriter {
 public:
-    explicit JsonWriter(bool indented) : indented(indented) {}
+    explicit TreeWriter(bool indented) : indented(indented) {}
 
     std::string Write(const Json& root) {
         Value(root);
@@ -22,15 +24,15 @@ private:
     void Value(const Json& value) {
         if (value.IsObject()) return Members(value.AsObject());
         if (value.IsArray()) return Items(value.AsArray());
-        if (value.IsString()) return String(value.AsString());
-        if (value.IsInteger()) return Number(value.As<std::int64_t>());
-        if (value.IsNumber()) return Number(value.AsDouble());
+        if (value.IsString()) return AppendJsonString(text, value.AsString());
+        if (value.IsInteger()) return AppendJsonNumber(text, value.As<std::int64_t>());
+        if (value.IsNumber()) return AppendJsonNumber(text, value.AsDouble());
         text += value.IsNull() ? "null" : value.AsBool() ? "true" : "false";
     }
 
     void Members(const Json::Object& members) {
         Sequence('{', members, '}', indented, [this](const auto& member) {
-            String(member.first);
+            AppendJsonString(text, member.first);
             text += indented ? ": " : ":";
             Value(member.second);
         });
@@ -60,45 +62,68 @@ private:
         text.append(2 * depth, ' ');
     }
 
-    void Number(auto number) {
-        if (!std::isfinite(number)) throw Error("JSON cannot hold the number {}", number);
-        char digits[32];
-        text.append(digits, std::to_chars(digits, std::end(digits), number).ptr);
-    }
-
-    void String(std::string_view string) {
-        text += '"';
-        for (size_t position = 0; position < string.size();) {
-            switch (const char32_t character = NextCharacter(string, position)) {
-                case '"': text += "\\\""; break;
-                case '\\': text += "\\\\"; break;
-                case '\n': text += "\\n"; break;
-                case '\r': text += "\\r"; break;
-                case '\t': text += "\\t"; break;
-                default:
-                    if (character < ' ') {
-                        text += fmt::format("\\u{:04x}", static_cast<int>(character));
-                    } else {
-                        AppendCharacter(text, character);
-                    }
-            }
-        }
-        text += '"';
-    }
-
     bool indented;
     size_t depth = 0;
     std::string text;
 };
 
+bool NeedsCare(unsigned char byte) {
+    return byte < ' ' || byte >= 0x80 || byte == '"' || byte == '\\';
+}
+
+void AppendEscaped(std::string& text, char32_t character) {
+    switch (character) {
+        case '"': text += "\\\""; break;
+        case '\\': text += "\\\\"; break;
+        case '\b': text += "\\b"; break;
+        case '\f': text += "\\f"; break;
+        case '\n': text += "\\n"; break;
+        case '\r': text += "\\r"; break;
+        case '\t': text += "\\t"; break;
+        default:
+            if (character >= ' ') return AppendCharacter(text, character);
+            text += fmt::format("\\u{:04x}", static_cast<int>(character));
+    }
+}
+
+void AppendDigits(std::string& text, auto number) {
+    char digits[32];
+    text.append(digits, std::to_chars(digits, std::end(digits), number).ptr - digits);
+}
+
 } // namespace
 
+void AppendJsonString(std::string& text, std::string_view string) {
+    text += '"';
+    for (size_t position = 0; position < string.size();) {
+        const size_t start = position;
+        while (position < string.size() && !NeedsCare(string[position])) ++position;
+        text.append(string.data() + start, position - start);
+        if (position < string.size()) AppendEscaped(text, NextCharacter(string, position));
+    }
+    text += '"';
+}
+
+void AppendJsonNumber(std::string& text, std::int64_t whole) {
+    AppendDigits(text, whole);
+}
+
+void AppendJsonNumber(std::string& text, double number) {
+    constexpr double beyondInt64 = 0x1p63;
+    if (!std::isfinite(number)) throw Error("JSON cannot hold the number {}", number);
+    if (std::abs(number) < beyondInt64) {
+        const auto whole = static_cast<std::int64_t>(number);
+        if (static_cast<double>(whole) == number) return AppendDigits(text, whole);
+    }
+    AppendDigits(text, number);
+}
+
 std::string Json::Write() const {
-    return JsonWriter(false).Write(*this);
+    return TreeWriter(false).Write(*this);
 }
 
 std::string Json::WriteIndented() const {
-    return JsonWriter(true).Write(*this);
+    return TreeWriter(true).Write(*this);
 }
 
 } // namespace vorpel

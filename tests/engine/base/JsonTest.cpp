@@ -13,6 +13,11 @@ TEST(Json, WritesBackWhatItReadInTheSameOrder) {
     EXPECT_EQ(Json::Parse("\xEF\xBB\xBF" + Json::Parse(text).WriteIndented()), Json::Parse(text));
 }
 
+TEST(Json, ReadsWholeNumbersBeyond64Bits) {
+    EXPECT_EQ(Json::Parse(R"(["\"100000000000000000000", -100000000000000000000])"),
+              Json(Json::Array{"\"100000000000000000000", -1e20}));
+}
+
 TEST(Json, IndentsForPeople) {
     const Json json = Json::Object{{"at", Json::Array{1, 0.1f}}, {"names", Json::Array{"a\xFF"}}};
     EXPECT_EQ(json.WriteIndented(), "{\n  \"at\": [1, 0.1],\n  \"names\": [\n    \"a\uFFFD\"\n  ]\n}\n");
