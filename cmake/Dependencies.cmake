@@ -31,6 +31,9 @@ target_link_libraries(Recast::Detour INTERFACE ${RECAST_LIBRARY} ${DETOUR_LIBRAR
 find_package(OpenAL REQUIRED)
 pkg_check_modules(SndFile REQUIRED IMPORTED_TARGET sndfile)
 
+find_package(Java REQUIRED COMPONENTS Development)
+find_package(JNI REQUIRED COMPONENTS JVM)
+
 find_package(ZXing REQUIRED)
 
 pkg_check_modules(ImGui REQUIRED IMPORTED_TARGET imgui)

@@ -1,0 +1,5 @@
+package com.kestavo.velq.fun;
+
+public interface EventListener {
+    void callback(String text);
+}
