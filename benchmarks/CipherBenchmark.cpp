@@ -1,0 +1,27 @@
+// RC4 is retired as a cipher, but its hand-tuned code is still the yardstick for a simple keystream.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/rc4.h>
+
+#include "Benchmark.h"
+#include "engine/base/Bytes.h"
+#include "net/Pike.h"
+
+namespace vorpel {
+
+VORPEL_BENCHMARK(Cipher) {
+    constexpr int runs = 100;
+    Bytes data(1 << 20);
+
+    Pike::Ctx ctx;
+    Pike(0x9E3779B9).ctx_init(0x12345678, ctx);
+    const double pike = BestSeconds([&] { Pike::ctx_encode(ctx, data); }, runs);
+
+    RC4_KEY key;
+    const ByteView secret = AsBytes("a key of no note");
+    RC4_set_key(&key, static_cast<int>(secret.size()), secret.data());
+    const double rc4 = BestSeconds([&] { RC4(&key, data.size(), data.data(), data.data()); }, runs);
+
+    Report("Link cipher, bytes a second", "OpenSSL's RC4", rc4 / pike, AtLeast(1.5));
+}
+
+} // namespace vorpel
