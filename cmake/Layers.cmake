@@ -30,3 +30,14 @@ function(vorpel_layer folder)
     target_sources(vorpel_framework INTERFACE $<TARGET_OBJECTS:${name}>)
     target_link_libraries(vorpel_framework INTERFACE $<LINK_ONLY:${name}>)
 endfunction()
+
+# vorpel_embed_shaders(TARGET) builds the files of shaders/ into that library.
+function(vorpel_embed_shaders target)
+    set(folder ${PROJECT_SOURCE_DIR}/shaders)
+    set(script ${PROJECT_SOURCE_DIR}/cmake/EmbedShaders.cmake)
+    set(output ${CMAKE_CURRENT_BINARY_DIR}/BuiltInShaderFiles.cpp)
+    file(GLOB files CONFIGURE_DEPENDS ${folder}/*)
+    add_custom_command(OUTPUT ${output} DEPENDS ${files} ${script}
+        COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -DOUTPUT=${output} -P ${script})
+    target_sources(${target} PRIVATE ${output})
+endfunction()

@@ -1,0 +1,4 @@
+#pragma shader Vorpel/Opaque
+#pragma pass
+
+#include "Tinted.glsl"

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+namespace vorpel {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+/// A finger on the screen, as of this frame.
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vector2 position;
+    Vector2 deltaPosition;
+    int tapCount = 1; ///< 2 for the second of two quick taps in one place, and so on.
+    float pressure = 1;
+    float maximumPossiblePressure = 1;
+
+    bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+};
+
+} // namespace vorpel
