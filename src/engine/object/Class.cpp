@@ -1,0 +1,58 @@
+#include "engine/object/Class.h"
+
+namespace vorpel {
+
+MemberOptions& MemberOptions::Header(std::string_view text) {
+    member.presentation.header = text;
+    return *this;
+}
+
+MemberOptions& MemberOptions::Label(std::string_view text) {
+    member.presentation.label = text;
+    return *this;
+}
+
+MemberOptions& MemberOptions::Range(float lowest, float highest) {
+    member.presentation.range = {lowest, highest};
+    return *this;
+}
+
+MemberOptions& MemberOptions::Hidden() {
+    member.presentation.isHidden = true;
+    return *this;
+}
+
+void ClassBuilder::StackFunction(std::string_view name, int (*function)(lua_State*)) {
+    AddMethod(name, Scripted, true, Member::Role::Method, &Convert<Value>::type, {}, nullptr);
+    info.members.back().callWithStack = function;
+}
+
+MemberOptions ClassBuilder::AddField(std::string_view name, unsigned access, bool isStatic, const TypeInfo* type,
+                                     Value (*get)(void*), void (*set)(void*, const Value&)) {
+    Member& field = info.members.emplace_back();
+    field.name = name;
+    field.access = set ? access : access & Readable;
+    field.isStatic = isStatic;
+    field.owner = &info;
+    field.type = type;
+    field.get = get;
+    field.set = set;
+    return MemberOptions(field);
+}
+
+MemberOptions ClassBuilder::AddMethod(std::string_view name, unsigned access, bool isStatic, Member::Role role,
+                                      const TypeInfo* result, std::span<const TypeInfo* const> parameters,
+                                      Value (*call)(void*, const Value*)) {
+    Member& method = info.members.emplace_back();
+    method.name = name;
+    method.role = role;
+    method.access = access;
+    method.isStatic = isStatic;
+    method.owner = &info;
+    method.type = result;
+    method.parameters = parameters;
+    method.call = call;
+    return MemberOptions(method);
+}
+
+} // namespace vorpel

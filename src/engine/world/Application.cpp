@@ -1,0 +1,78 @@
+#include "engine/world/Application.h"
+
+#include <charconv>
+
+#include "engine/world/World.h"
+
+namespace vorpel {
+namespace {
+
+Static<std::optional<int>> exitStatus;
+
+const Settings& TheSettings() {
+    return World::Current().GetSettings();
+}
+
+} // namespace
+
+void Application::Describe(Class<Application>& c) {
+    c.Property<&Application::Name>("productName");
+    c.Property<&Application::Identifier>("identifier");
+    c.Property<&Application::Version>("version");
+    c.Property<&Application::DataPath>("dataPath");
+    c.Property<&Application::StreamingAssetsPath>("streamingAssetsPath");
+    c.Property<&Application::PersistentDataPath>("persistentDataPath");
+    c.Property<&World::IsPlaying>("isPlaying");
+    c.Method<&Application::Quit>("Quit").Defaults(0);
+}
+VORPEL_REGISTER_ENGINE(Application);
+
+const std::string& Application::Name() {
+    return TheSettings().name;
+}
+
+const std::string& Application::Identifier() {
+    return TheSettings().identifier;
+}
+
+const std::string& Application::Version() {
+    return TheSettings().version;
+}
+
+std::string Application::DataPath() {
+    return TheSettings().appFolder;
+}
+
+std::string Application::StreamingAssetsPath() {
+    return TheSettings().appFolder / "streaming";
+}
+
+std::string Application::PersistentDataPath() {
+    return TheSettings().dataFolder;
+}
+
+const std::string& Application::Key(std::string_view name) {
+    const auto found = TheSettings().keys.find(name);
+    if (found == TheSettings().keys.end()) throw Error("The setting keys.{} is missing", name);
+    return found->second;
+}
+
+std::uint32_t Application::NumericKey(std::string_view name) {
+    const std::string& text = Key(name);
+    std::int64_t number = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (read.ec != std::errc() || read.ptr != text.data() + text.size()) {
+        throw Error("The setting keys.{} is no whole number", name);
+    }
+    return static_cast<std::uint32_t>(number);
+}
+
+void Application::Quit(int status) {
+    if (!*exitStatus) exitStatus = status;
+}
+
+std::optional<int> Application::ExitStatus() {
+    return *exitStatus;
+}
+
+} // namespace vorpel

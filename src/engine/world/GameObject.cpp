@@ -1,0 +1,265 @@
+#include "engine/world/GameObject.h"
+
+#include "engine/base/ScopeExit.h"
+#include "engine/object/AuthoredCopy.h"
+#include "engine/world/Behaviour.h"
+#include "engine/world/Layers.h"
+#include "engine/world/Scene.h"
+
+namespace vorpel {
+namespace {
+
+/// Borrowed for the length of one walk over the tree, so that a walk allocates nothing once the lists have grown.
+/// Steps that run during a walk may start walks of their own.
+class BehaviourList {
+public:
+    BehaviourList() {
+        if (spare->empty()) return;
+        behaviours = std::move(spare->back());
+        spare->pop_back();
+    }
+
+    ~BehaviourList() {
+        behaviours.clear();
+        spare->push_back(std::move(behaviours));
+    }
+
+    std::vector<Behaviour*> behaviours;
+
+private:
+    static inline Static<std::vector<std::vector<Behaviour*>>> spare;
+};
+
+void RunOnWoken(const std::vector<Behaviour*>& behaviours, void (Behaviour::*step)()) {
+    for (Behaviour* behaviour : behaviours) {
+        if (behaviour->HasWoken() && !behaviour->IsDying() && !behaviour->gameObject().IsDying()) {
+            Guarded([&] { (behaviour->*step)(); });
+        }
+    }
+}
+
+} // namespace
+
+struct GameObject::Cloning {
+    AuthoredCopy fields;
+    std::vector<std::pair<Component*, Component*>> components;
+    const Object* wanted;
+    Object* counterpart = nullptr;
+
+    void Pair(const Object& original, Object& clone) {
+        fields.Redirect(original, clone);
+        if (&original == wanted) counterpart = &clone;
+    }
+};
+
+void GameObject::Describe(Class<GameObject, Object>& c) {
+    c.Constructor([](std::string name) { return &Create(std::move(name)); }).Defaults("GameObject");
+    c.Property<&GameObject::transform>("transform");
+    c.Property("gameObject", [](GameObject& self) { return &self; });
+    c.Property<&GameObject::ActiveSelf>("activeSelf");
+    c.Property<&GameObject::ActiveInHierarchy>("activeInHierarchy");
+    c.Property<&GameObject::Layer, &GameObject::SetLayer>("layer");
+    c.Method<&GameObject::SetActive>("SetActive");
+    c.Method("AddComponent", [](GameObject& self, const ClassInfo& type) { return &self.AddComponent(type); });
+    c.Method<&GameObject::Find>("GetComponent");
+    c.Method<&GameObject::FindAll>("GetComponents");
+    c.Method<&GameObject::FindAbove>("GetComponentInParent");
+    c.Method<&GameObject::FindBelow>("GetComponentInChildren").Defaults(false);
+    c.Method<&GameObject::FindAllBelow>("GetComponentsInChildren").Defaults(false);
+    c.Method<&Scene::Find>("Find");
+}
+VORPEL_REGISTER_ENGINE(GameObject);
+
+GameObject::GameObject(std::string name) : place(new RectTransform) {
+    OutliveHandles();
+    SetName(std::move(name));
+    ObjectStore::Adopt(this, ClassOf<GameObject>());
+    ObjectStore::Adopt(place, ClassOf<Transform>());
+    place->host = this;
+    components.push_back(place);
+}
+
+GameObject& GameObject::Create(std::string name, Transform* parent) {
+    GameObject& made = CreateDormant(std::move(name));
+    if (parent) {
+        made.place->SetParent(parent, false);
+    } else {
+        made.EnterScene();
+    }
+    return made;
+}
+
+GameObject& GameObject::CreateDormant(std::string name) {
+    return *new GameObject(std::move(name));
+}
+
+void GameObject::EnterScene() {
+    if (place->Parent() || IsDying() || std::exchange(isInScene, true)) return;
+    Scene::MutableRoots().push_back(place);
+    RefreshActivity();
+}
+
+bool GameObject::IsInScene() const {
+    return place->Root().gameObject().isInScene;
+}
+
+void GameObject::TakeStandingOf(const GameObject& root, bool asChild) {
+    isInScene = root.isInScene;
+    isKept = !asChild && root.isKept;
+}
+
+void GameObject::SetActive(bool active) {
+    activeSelf = active;
+    RefreshActivity();
+}
+
+void GameObject::SetLayer(int newLayer) {
+    if (newLayer < 0 || newLayer >= Layers::count) throw Error("There is no layer {}", newLayer);
+    if (std::exchange(layer, newLayer) != newLayer) Transform::NoteTreeChange();
+}
+
+// The whole tree learns of the change before any step runs, so that each step sees it as it is going to be.
+void GameObject::RefreshActivity() {
+    BehaviourList affected;
+    SpreadActivity(affected.behaviours);
+    for (Behaviour* behaviour : affected.behaviours) behaviour->Reconcile();
+}
+
+void GameObject::SpreadActivity(std::vector<Behaviour*>& affected) {
+    const bool isAllowed = place->Parent() ? place->Parent()->gameObject().activeInHierarchy : isInScene;
+    const bool isActive = isAllowed && activeSelf && !IsDying();
+    if (std::exchange(activeInHierarchy, isActive) == isActive) return;
+    Transform::NoteTreeChange();
+    AppendComponents(affected);
+    for (const Transform* child : place->Children()) child->gameObject().SpreadActivity(affected);
+}
+
+void GameObject::Notify(void (Behaviour::*step)()) {
+    BehaviourList own;
+    AppendComponents(own.behaviours);
+    RunOnWoken(own.behaviours, step);
+}
+
+void GameObject::NotifyBelow(void (Behaviour::*step)()) {
+    BehaviourList below;
+    Visit(true, [&](const GameObject& each) {
+        each.AppendComponents(below.behaviours);
+        return true;
+    });
+    RunOnWoken(below.behaviours, step);
+}
+
+Component& GameObject::AddComponent(const ClassInfo& type) {
+    if (!type.Is(ClassOf<Component>())) throw Error("{} is no component", type.name);
+    if (type.Is(ClassOf<Transform>())) {
+        if (type.Is(ClassOf<RectTransform>())) place->Reveal();
+        return *place;
+    }
+    for (const auto required : type.requirements) {
+        if (!Find(required())) AddComponent(required());
+    }
+    Component& added = Attach(type);
+    if (auto* behaviour = added.As<Behaviour>()) behaviour->Reconcile();
+    return added;
+}
+
+Component& GameObject::Attach(const ClassInfo& type) {
+    if (IsDying()) throw Error("\"{}\" takes no {} while it is being destroyed", Name(), type.name);
+    auto& component = static_cast<Component&>(*type.MakeObject());
+    component.host = this;
+    components.push_back(&component);
+    return component;
+}
+
+Component* GameObject::Find(const ClassInfo& type) const {
+    const auto match = std::find_if(components.begin(), components.end(), [&](auto* each) { return each->Is(type); });
+    return match != components.end() ? *match : nullptr;
+}
+
+Component* GameObject::FindAbove(const ClassInfo& type) const {
+    Component* match = Find(type);
+    return match || !place->Parent() ? match : place->Parent()->gameObject().FindAbove(type);
+}
+
+Component* GameObject::FindBelow(const ClassInfo& type, bool includeInactive) const {
+    Component* match = nullptr;
+    Visit(includeInactive, [&](const GameObject& each) { return !(match = each.Find(type)); });
+    return match;
+}
+
+std::vector<Component*> GameObject::FindAll(const ClassInfo& type) const {
+    std::vector<Component*> matches = components;
+    std::erase_if(matches, [&](const Component* each) { return !each->Is(type); });
+    return matches;
+}
+
+std::vector<Component*> GameObject::FindAllBelow(const ClassInfo& type, bool includeInactive) const {
+    std::vector<Component*> matches = GetComponentsInChildren<Component>(includeInactive);
+    std::erase_if(matches, [&](const Component* each) { return !each->Is(type); });
+    return matches;
+}
+
+bool GameObject::SendMessage(std::string_view method, std::span<const Value> arguments) {
+    bool wasHeard = false;
+    for (Component* component : std::vector(components)) {
+        if (component->IsDying()) continue;
+        bool hasMethod = true; // Only a method that is there can throw.
+        Guarded([&] { hasMethod = ClassInfo::Invoke(*component, method, arguments); });
+        wasHeard |= hasMethod;
+    }
+    return wasHeard;
+}
+
+Ref<Object> GameObject::CloneFor(const Object& wanted, Transform* parent, bool keepWorld) {
+    Cloning cloning{.wanted = &wanted};
+    GameObject& clone = CloneTree(cloning);
+    bool isWhole = false;
+    const ScopeExit discardHalfMade([&] {
+        if (!isWhole) ObjectStore::DestroyNow(clone);
+    });
+    for (const auto& pair : cloning.components) cloning.fields.Copy(*pair.first, *pair.second);
+    if (parent) {
+        clone.place->SetParent(parent, keepWorld);
+    } else {
+        clone.EnterScene();
+    }
+    isWhole = true;
+    return cloning.counterpart;
+}
+
+GameObject& GameObject::CloneTree(Cloning& cloning) const {
+    GameObject& clone = CreateDormant(Name());
+    clone.activeSelf = activeSelf;
+    clone.layer = layer;
+    clone.place->CopyPlacement(*place);
+    cloning.Pair(*this, clone);
+    cloning.Pair(*place, *clone.place);
+    for (Component* component : components) {
+        if (component == place) continue;
+        Component& twin = clone.Attach(component->Type());
+        cloning.Pair(*component, twin);
+        cloning.components.emplace_back(component, &twin);
+    }
+    for (const Transform* child : place->Children()) {
+        child->gameObject().CloneTree(cloning).place->SetParent(clone.place, false);
+    }
+    return clone;
+}
+
+void GameObject::Dispose() {
+    RefreshActivity();
+    for (Behaviour* behaviour : GetComponents<Behaviour>()) behaviour->RunDestroySteps();
+
+    refusesChildren = true;
+    for (Transform* child : std::vector(place->Children())) {
+        // A step that has run meanwhile may have taken the child away to safety.
+        if (child->Parent() == place) ObjectStore::DestroyNow(child->gameObject());
+    }
+
+    Transform* parent = place->Parent();
+    place->Unlink();
+    for (Component* component : std::vector(components)) ObjectStore::DestroyNow(*component);
+    if (parent) parent->gameObject().Notify(&Behaviour::OnTransformChildrenChanged);
+}
+
+} // namespace vorpel

@@ -1,0 +1,35 @@
+#include "engine/world/Scene.h"
+
+namespace vorpel {
+namespace {
+
+Static<std::vector<Transform*>> roots;
+
+} // namespace
+
+std::vector<Transform*>& Scene::MutableRoots() {
+    return *roots;
+}
+
+GameObject* Scene::Find(std::string_view path) {
+    const size_t slash = path.find('/');
+    GameObject* match = nullptr;
+    const auto keepLooking = [&](GameObject& each) {
+        if (each.Name() != path.substr(0, slash)) return true;
+        Transform* end = slash == std::string_view::npos ? &each.transform() : each.transform().Find(path.substr(slash + 1));
+        if (end && end->gameObject().ActiveInHierarchy()) match = &end->gameObject();
+        return !match;
+    };
+    for (const Transform* root : *roots) {
+        if (root->gameObject().ActiveSelf() && !root->gameObject().Visit(false, keepLooking)) break;
+    }
+    return match;
+}
+
+void Scene::Clear(bool keptToo) {
+    for (Transform* root : std::vector(*roots)) {
+        if (!root->Parent() && (keptToo || !root->gameObject().IsKept())) ObjectStore::DestroyNow(root->gameObject());
+    }
+}
+
+} // namespace vorpel

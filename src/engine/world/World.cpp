@@ -1,0 +1,122 @@
+#include "engine/world/World.h"
+
+#include "engine/world/Clock.h"
+#include "engine/world/Scene.h"
+#include "engine/world/Steps.h"
+
+namespace vorpel {
+namespace {
+
+/// A frame that would need more fixed steps drops the rest, or a slow machine would fall ever further behind.
+constexpr int mostFixedSteps = 100;
+
+World* current = nullptr;
+
+template <class Notify>
+void NotifyAll(Notify notify) {
+    for (Behaviour* behaviour : Scene::FindAll<Behaviour>()) {
+        if (behaviour->HasWoken() && !behaviour->IsDying()) Guarded([&] { notify(*behaviour); });
+    }
+}
+
+} // namespace
+
+World::World(Settings settings, Devices devices, bool isPlaying)
+    : settings(std::move(settings)), devices(std::move(devices)), isPlaying(isPlaying) {
+    if (current) throw Error("There is a world already");
+    current = this;
+}
+
+World::~World() {
+    isEnding = true;
+    nextScene = nullptr;
+    timedDestructions.clear();
+    Scene::Clear(true);
+    ObjectStore::DestroyAll();
+    ObjectStore::Collect();
+    Statics::Reset();
+    systemOrder.clear();
+    systems.Clear();
+    devices.Clear();
+    current = nullptr;
+}
+
+World& World::Current() {
+    if (!current) throw Error("There is no world");
+    return *current;
+}
+
+void World::ThrowMissingDevice(const std::type_info& type) {
+    throw Error("The world was made without a {}", ClassInfo(type, nullptr).name);
+}
+
+void World::SetPlaying(bool playing) {
+    isPlaying = playing;
+    for (Behaviour* behaviour : Scene::FindAll<Behaviour>()) behaviour->Reconcile();
+}
+
+void World::RunFrame() {
+    Time::Advance(Device<Clock>().BeginFrame());
+    RunFixedSteps();
+    Run(Stage::Input);
+    Run(Stage::Pointer);
+    Steps::RunStarts();
+    Steps::Run(Step::Update);
+    Routine::ResumeDue(Moment::AfterUpdates);
+    Run(Stage::Animate);
+    Steps::Run(Step::LateUpdate);
+    Run(Stage::Layout);
+    Run(Stage::Rebuild);
+    Run(Stage::Draw);
+    Routine::ResumeDue(Moment::EndOfFrame);
+    EndFrame();
+}
+
+void World::RunFixedSteps() {
+    constexpr double step = 0.02;
+    static_assert(static_cast<float>(step) == Time::fixedDelta);
+    fixedTime = std::max(fixedTime, Time::Exact() - mostFixedSteps * step);
+    while (HasCome(fixedTime + step, Time::Exact())) {
+        fixedTime += step;
+        if (!isPlaying) continue;
+        Steps::Run(Step::FixedUpdate);
+        Run(Stage::Physics);
+        Routine::ResumeDue(Moment::AfterPhysics);
+    }
+}
+
+void World::Run(Stage stage) {
+    for (size_t i = 0; i < systemOrder.size(); ++i) Guarded([&] { systemOrder[i]->Run(stage); });
+}
+
+void World::EndFrame() {
+    std::erase_if(timedDestructions, [](const auto& timed) {
+        const bool isDue = HasCome(timed.first, Time::Exact());
+        if (isDue) Destroy(timed.second);
+        return isDue;
+    });
+    ObjectStore::Collect();
+    if (!nextScene) return;
+    const auto build = std::exchange(nextScene, nullptr);
+    Scene::Clear(false);
+    ObjectStore::Collect();
+    Guarded(build);
+}
+
+void World::DestroyAfter(const Ref<Object>& object, float seconds) {
+    timedDestructions.emplace_back(Time::Exact() + seconds, object);
+}
+
+void World::NotifyPause(bool paused) {
+    NotifyAll([&](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
+}
+
+void World::NotifyFocus(bool focused) {
+    NotifyAll([&](Behaviour& behaviour) { behaviour.OnApplicationFocus(focused); });
+}
+
+void World::NotifyQuit() {
+    NotifyAll([](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
+}
+
+} // namespace vorpel

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/world/Application.h"
+#include "engine/world/Behaviour.h"
+#include "engine/world/TypeMap.h"
+
+namespace vorpel {
+
+/// The outside world by its interfaces: `devices.Set<Clock>(std::make_shared<PacedClock>())`.
+using Devices = TypeMap;
+
+/// Where systems take part in a frame, in the order of the frame.
+enum class Stage {
+    Physics, ///< Once for each fixed step, in play mode.
+    Input,   ///< Take in what devices and worker threads have brought.
+    Pointer, ///< Raise pointer events.
+    Animate, ///< After the updates and the waits, before the late updates.
+    Layout,
+    Rebuild, ///< Meshes and materials.
+    Draw,
+};
+
+/// A part of the engine that works on many components at once, such as physics or the renderer.
+class System {
+public:
+    virtual ~System() = default;
+    virtual void Run(Stage) {}
+};
+
+/// The frame loop, with the devices and systems that it drives. There is one at a time, on the main thread. As it ends
+/// it destroys every object, resets every `Static`, and drops its systems and then its devices.
+class World {
+public:
+    /// `devices` must hold a `Clock`.
+    World(Settings settings, Devices devices, bool isPlaying = true);
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    static World& Current();
+
+    /// Throws when the world was made without one.
+    template <class T>
+    static T& Device() {
+        T* device = FindDevice<T>();
+        if (!device) ThrowMissingDevice(typeid(T));
+        return *device;
+    }
+
+    template <class T>
+    static T* FindDevice() {
+        return Current().devices.Find<T>();
+    }
+
+    /// Makes the system on first use, so a game pays only for those it needs.
+    template <std::derived_from<System> T>
+    static T& Use() {
+        if (T* known = FindSystem<T>()) return *known;
+        const auto made = std::make_shared<T>();
+        Current().systems.Set<T>(made);
+        Current().systemOrder.push_back(made.get());
+        return *made;
+    }
+
+    template <std::derived_from<System> T>
+    static T* FindSystem() {
+        return Current().systems.Find<T>();
+    }
+
+    /// Outside play mode only the components that ask for it wake and run.
+    static bool IsPlaying() { return Current().isPlaying; }
+    void SetPlaying(bool playing);
+
+    /// True while the world is being torn down.
+    static bool IsEnding() { return Current().isEnding; }
+
+    void RunFrame();
+
+    /// At the end of the frame, destroys what is not kept across scenes and calls `build`. The last request holds.
+    void ReplaceScene(std::function<void()> build) { nextScene = std::move(build); }
+
+    /// Destroys the object once that much game time has passed.
+    void DestroyAfter(const Ref<Object>& object, float seconds);
+
+    // What happens to the application, told to every component that has woken on an active object.
+    void NotifyPause(bool paused);
+    void NotifyFocus(bool focused);
+    void NotifyQuit();
+
+    const Settings& GetSettings() const { return settings; }
+
+private:
+    [[noreturn]] static void ThrowMissingDevice(const std::type_info& type);
+
+    void RunFixedSteps();
+    void Run(Stage stage);
+    void EndFrame();
+
+    Settings settings;
+    Devices devices;
+    TypeMap systems;
+    std::vector<System*> systemOrder;
+    std::function<void()> nextScene;
+    std::vector<std::pair<double, Ref<Object>>> timedDestructions;
+    double fixedTime = 0;
+    bool isPlaying;
+    bool isEnding = false;
+};
+
+} // namespace vorpel
