@@ -173,12 +173,13 @@ private:
 namespace thunks {
 
 template <class T>
-void FillFactories(ClassInfo& info) {
+void FillTraits(ClassInfo& info) {
     if constexpr (std::derived_from<T, Object> && std::is_default_constructible_v<T>) {
         info.newObject = []() -> Object* { return new T; };
     } else if constexpr (std::derived_from<T, Record> && std::is_default_constructible_v<T>) {
         info.newRecord = []() -> std::shared_ptr<Record> { return std::make_shared<T>(); };
     }
+    info.isSmall = Small<T>;
     if constexpr (requires { T::template StepsOf<T>(); }) info.steps = T::template StepsOf<T>();
 }
 
@@ -195,7 +196,7 @@ const ClassInfo* Build(void (*describe)(Class<Described, Base>&)) {
                   "Name the base class in Describe");
     // Never released: an object may ask for its class until the process is gone.
     auto* info = new ClassInfo(typeid(T), parent);
-    FillFactories<T>(*info);
+    FillTraits<T>(*info);
     if constexpr (std::same_as<T, Described>) {
         Class<T, Base> description(*info);
         describe(description);
@@ -222,7 +223,7 @@ const ClassInfo& ClassOf() {
 
 #define VORPEL_JOIN_NOW(a, b) a##b
 #define VORPEL_JOIN(a, b) VORPEL_JOIN_NOW(a, b)
-#define VORPEL_REGISTER_IN(T, listing)                                      \
+#define VORPEL_REGISTER_IN(T, listing)                                        \
     [[maybe_unused]] static const bool VORPEL_JOIN(registered, __COUNTER__) = \
         ::vorpel::ClassInfo::Register(typeid(T), ::vorpel::ClassOf<T>, ::vorpel::Listing::listing)
 

@@ -109,7 +109,8 @@ std::vector<const Member*> ClassInfo::Members(unsigned access) const {
 const Member* ClassInfo::FindField(std::string_view fieldName, unsigned access) const {
     for (const ClassInfo* info = this; info; info = info->Base()) {
         for (const Member& member : info->members) {
-            if (member.role == Member::Role::Field && member.access & access && member.name == fieldName) return &member;
+            if (member.role == Member::Role::Field && member.access & access && member.name == fieldName)
+                return &member;
         }
     }
     return nullptr;

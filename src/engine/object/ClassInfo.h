@@ -100,14 +100,15 @@ public:
     static bool Invoke(Object& object, std::string_view methodName, std::span<const Value> arguments);
 
     std::string name;
-    std::vector<Member> members; ///< Its own, in the order described.
-    std::vector<const ClassInfo*> lineage; ///< From the root class down to this one.
+    std::vector<Member> members;                      ///< Its own, in the order described.
+    std::vector<const ClassInfo*> lineage;            ///< From the root class down to this one.
     std::vector<const ClassInfo& (*)()> requirements; ///< Components that are added before this one.
     const std::type_info& native;
     Object* (*newObject)() = nullptr;
     std::shared_ptr<Record> (*newRecord)() = nullptr;
     unsigned steps = 0; ///< The per-frame steps that a component overrides.
     bool runsInEditMode = false;
+    bool isSmall = false; ///< A vector or the like, which a `Value` holds in place.
 };
 
 } // namespace vorpel

@@ -9,8 +9,13 @@
 
 namespace vorpel::thunks {
 
+/// Scripts read arguments into an array of this size.
+constexpr size_t mostParameters = 12;
+
 template <class R, class... Args>
-struct Signature {};
+struct Signature {
+    static_assert(sizeof...(Args) <= mostParameters);
+};
 
 template <class R, class... Args>
 Signature<R, Args...> SignatureOf(R (*)(Args...));

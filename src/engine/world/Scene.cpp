@@ -16,7 +16,8 @@ GameObject* Scene::Find(std::string_view path) {
     GameObject* match = nullptr;
     const auto keepLooking = [&](GameObject& each) {
         if (each.Name() != path.substr(0, slash)) return true;
-        Transform* end = slash == std::string_view::npos ? &each.transform() : each.transform().Find(path.substr(slash + 1));
+        Transform* end =
+            slash == std::string_view::npos ? &each.transform() : each.transform().Find(path.substr(slash + 1));
         if (end && end->gameObject().ActiveInHierarchy()) match = &end->gameObject();
         return !match;
     };

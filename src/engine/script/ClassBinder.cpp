@@ -1,0 +1,266 @@
+#include "engine/script/ClassBinder.h"
+
+#include "engine/script/LuaState.h"
+#include "engine/script/Stack.h"
+
+// The metamethods here trust their first argument: `__metatable` keeps scripts from getting hold of them.
+
+namespace vorpel {
+namespace {
+
+constexpr int memberTable = lua_upvalueindex(1);
+constexpr int shownClass = lua_upvalueindex(2);
+
+void PushAddress(lua_State* L, const void* address) {
+    lua_pushlightuserdata(L, const_cast<void*>(address));
+}
+
+const ClassInfo& ShownClass(lua_State* L) {
+    return *static_cast<const ClassInfo*>(lua_touserdata(L, shownClass));
+}
+
+/// Pushes what the table in `slot` has for the class. Pushes nothing, and gives false, when that is nil.
+bool PushKnown(lua_State* L, Slot slot, const ClassInfo& type) {
+    PushRegistry(L, slot);
+    PushAddress(L, &type);
+    lua_rawget(L, -2);
+    lua_remove(L, -2);
+    const bool isKnown = !lua_isnil(L, -1);
+    if (!isKnown) lua_pop(L, 1);
+    return isKnown;
+}
+
+/// Enters the value on top for the class, and leaves it there.
+void Remember(lua_State* L, Slot slot, const ClassInfo& type) {
+    PushRegistry(L, slot);
+    PushAddress(L, &type);
+    lua_pushvalue(L, -3);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+}
+
+[[noreturn]] void RaiseUnknownMember(lua_State* L) {
+    RaiseError(L, fmt::format("{}.{}: there is no such member", ShownClass(L).name, TextAt(L, 2)));
+}
+
+/// The first use of a name. Replaces the nil on top with the member, and enters it in the member table.
+void FindMember(lua_State* L) {
+    lua_pop(L, 1);
+    ClassBinder& binder = LuaState::Of(L).Binder();
+    if (lua_type(L, 2) != LUA_TSTRING) RaiseUnknownMember(L);
+    if (binder.PushMember(L, ShownClass(L), TextAt(L, 2))) {
+        lua_pushvalue(L, 2);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, memberTable);
+        return;
+    }
+
+    // A transform may have become a rect transform since the script got it.
+    Box* box = BoxAt(L, 1);
+    const ClassInfo* actual = box ? box->value.InstanceClass() : nullptr;
+    if (!actual || actual == box->shownAs || !binder.PushMember(L, *actual, TextAt(L, 2))) RaiseUnknownMember(L);
+    box->shownAs = actual;
+    binder.PushMetatable(L, *actual);
+    lua_setmetatable(L, 1);
+}
+
+/// Leaves the member named by the second argument on top, and gives it when it is a field.
+const Member* LookUp(lua_State* L) {
+    lua_pushvalue(L, 2);
+    lua_rawget(L, memberTable);
+    if (const void* field = lua_touserdata(L, -1)) return static_cast<const Member*>(field);
+    if (!lua_isnil(L, -1)) return nullptr;
+    FindMember(L);
+    return static_cast<const Member*>(lua_touserdata(L, -1));
+}
+
+int IndexInstance(lua_State* L) {
+    const Member* field = LookUp(L);
+    return field ? ReadField(L, *field, static_cast<Box*>(lua_touserdata(L, 1))) : 1;
+}
+
+int IndexClass(lua_State* L) {
+    if (const Member* field = LookUp(L)) return ReadField(L, *field, nullptr);
+    // From now on the function is found without this detour.
+    lua_pushvalue(L, 2);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, 1);
+    return 1;
+}
+
+int Assign(lua_State* L) {
+    const Member* field = LookUp(L);
+    if (!field) RaiseError(L, fmt::format("{}.{}: a method cannot be assigned", ShownClass(L).name, TextAt(L, 2)));
+    return WriteField(L, *field, static_cast<Box*>(lua_touserdata(L, 1)));
+}
+
+/// Runs the constructors, which are its first upvalue, without the class table that comes first.
+int Construct(lua_State* L) {
+    const auto& constructors = *static_cast<const Overloads*>(lua_touserdata(L, lua_upvalueindex(1)));
+    if (constructors.members.empty()) RaiseError(L, constructors.type->name + " has no constructor");
+    lua_remove(L, 1);
+    return CallOverloads(L, constructors);
+}
+
+int CallMethods(lua_State* L) {
+    return CallOverloads(L, *static_cast<const Overloads*>(lua_touserdata(L, lua_upvalueindex(1))));
+}
+
+int Finalise(lua_State* L) {
+    // Not destroyed: another finaliser may still get at it.
+    static_cast<Box*>(lua_touserdata(L, 1))->value = {};
+    return 0;
+}
+
+int InstanceToString(lua_State* L) {
+    const Value& value = static_cast<Box*>(lua_touserdata(L, 1))->value;
+    const bool isNamed = value.GetKind() == Kind::Object && value.GetObject();
+    Push(L, isNamed ? fmt::format("{} ({})", value.GetObject()->Name(), KindAt(L, 1)) : KindAt(L, 1));
+    return 1;
+}
+
+int ClassToString(lua_State* L) {
+    Push(L, ShownClass(L).ScriptName());
+    return 1;
+}
+
+/// Sets a metamethod of the table below the member table on top.
+void SetMetamethod(lua_State* L, const char* name, lua_CFunction function, const ClassInfo& type) {
+    lua_pushvalue(L, -1);
+    PushAddress(L, &type);
+    lua_pushcclosure(L, function, 2);
+    lua_setfield(L, -3, name);
+}
+
+void PushSealedMetatable(lua_State* L, const ClassInfo& type, lua_CFunction index, lua_CFunction toString) {
+    lua_newtable(L);
+    lua_newtable(L);
+    SetMetamethod(L, "__index", index, type);
+    SetMetamethod(L, "__newindex", Assign, type);
+    SetMetamethod(L, "__tostring", toString, type);
+    lua_pop(L, 1);
+    Push(L, type.ScriptName());
+    lua_setfield(L, -2, "__metatable");
+}
+
+} // namespace
+
+void ClassBinder::Bind(lua_State* L, const ClassInfo& type) {
+    bound.insert(&type);
+    const std::string path = type.ScriptName();
+    const size_t dot = path.rfind('.');
+    PushTableAt(L, dot == std::string::npos ? "" : std::string_view(path).substr(0, dot));
+    const int outer = lua_gettop(L);
+    PushClass(L, type);
+
+    // Nested classes that were bound first wait in a plain table.
+    Push(L, path.substr(dot + 1));
+    lua_pushvalue(L, -1);
+    lua_rawget(L, outer);
+    if (lua_istable(L, -1) && !lua_rawequal(L, -1, outer + 1)) {
+        for (lua_pushnil(L); lua_next(L, -2) != 0; lua_rawset(L, outer + 1)) {
+            lua_pushvalue(L, -2);
+            lua_insert(L, -2);
+        }
+    }
+    lua_pop(L, 1);
+    lua_insert(L, -2);
+    lua_rawset(L, outer);
+    lua_pop(L, 1);
+}
+
+void ClassBinder::BindFunctions(lua_State* L, const ClassInfo& type) {
+    PushTableAt(L, type.name);
+    for (const Member& function : type.members) {
+        PushMember(L, type, function.name);
+        lua_setfield(L, -2, std::string(function.name).c_str());
+    }
+    lua_pop(L, 1);
+}
+
+void ClassBinder::PushTableAt(lua_State* L, std::string_view path) {
+    lua_pushvalue(L, LUA_GLOBALSINDEX);
+    while (!path.empty()) {
+        const std::string_view name = path.substr(0, path.find('.'));
+        path.remove_prefix(std::min(name.size() + 1, path.size()));
+        lua_pushlstring(L, name.data(), name.size());
+        lua_rawget(L, -2);
+        if (!lua_istable(L, -1)) {
+            lua_pop(L, 1);
+            lua_newtable(L);
+            lua_pushlstring(L, name.data(), name.size());
+            lua_pushvalue(L, -2);
+            lua_rawset(L, -4);
+        }
+        lua_remove(L, -2);
+    }
+}
+
+void ClassBinder::PushClass(lua_State* L, const ClassInfo& type) {
+    if (PushKnown(L, Slot::Classes, type)) return;
+    lua_newtable(L);
+    PushSealedMetatable(L, type, IndexClass, ClassToString);
+    PushAddress(L, &overloads.emplace_back(type, "new", Member::Role::Constructor));
+    lua_pushcclosure(L, Construct, 1);
+    lua_setfield(L, -2, "__call");
+    lua_setmetatable(L, -2);
+
+    Remember(L, Slot::Classes, type);
+    PushRegistry(L, Slot::Classes);
+    lua_pushvalue(L, -2);
+    PushAddress(L, &type);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+}
+
+const ClassInfo* ClassBinder::ClassAt(lua_State* L, int index) {
+    PushRegistry(L, Slot::Classes);
+    lua_pushvalue(L, index);
+    lua_rawget(L, -2);
+    const auto* type = static_cast<const ClassInfo*>(lua_touserdata(L, -1));
+    lua_pop(L, 2);
+    return type;
+}
+
+void ClassBinder::PushMetatable(lua_State* L, const ClassInfo& type) {
+    if (PushKnown(L, Slot::Metatables, type)) return;
+    luaL_checkstack(L, LUA_MINSTACK, "no room for a class");
+    if (bound.contains(&type) || !type.Base()) {
+        MakeMetatable(L, type);
+    } else {
+        PushMetatable(L, *type.Base());
+    }
+    Remember(L, Slot::Metatables, type);
+}
+
+void ClassBinder::MakeMetatable(lua_State* L, const ClassInfo& type) {
+    PushSealedMetatable(L, type, IndexInstance, InstanceToString);
+    // Vectors and their like hold nothing, and the collector is quicker without a finaliser.
+    if (!type.isSmall) {
+        lua_pushcfunction(L, Finalise);
+        lua_setfield(L, -2, "__gc");
+    }
+    for (const Member* member : type.Members(Scripted)) {
+        if (!member->name.starts_with("__")) continue;
+        PushMember(L, type, member->name);
+        lua_setfield(L, -2, std::string(member->name).c_str());
+    }
+}
+
+bool ClassBinder::PushMember(lua_State* L, const ClassInfo& type, std::string_view name) {
+    if (const Member* field = type.FindField(name, Scripted)) {
+        PushAddress(L, field);
+        return true;
+    }
+    Overloads found(type, name, Member::Role::Method);
+    if (found.members.empty()) return false;
+    if (found.members.front()->callWithStack) {
+        lua_pushcfunction(L, found.members.front()->callWithStack);
+    } else {
+        PushAddress(L, &overloads.emplace_back(std::move(found)));
+        lua_pushcclosure(L, CallMethods, 1);
+    }
+    return true;
+}
+
+} // namespace vorpel

@@ -1,0 +1,327 @@
+#include "engine/script/Stack.h"
+
+#include "engine/script/ClassBinder.h"
+#include "engine/script/LuaReference.h"
+#include "engine/script/LuaState.h"
+#include "engine/script/ValueTypes.h"
+
+namespace vorpel {
+namespace {
+
+/// A sparse table can claim any length.
+constexpr size_t longestList = 1 << 22;
+
+/// Room for one level of a nested table.
+constexpr int levelSlots = 8;
+
+void* KeyOf(Slot slot) {
+    static char keys[static_cast<int>(Slot::Waiters) + 1];
+    return &keys[static_cast<int>(slot)];
+}
+
+int Absolute(lua_State* L, int index) {
+    return index < 0 && index > LUA_REGISTRYINDEX ? lua_gettop(L) + index + 1 : index;
+}
+
+int AddTraceback(lua_State* L) {
+    if (!lua_isstring(L, 1) && !(luaL_callmeta(L, 1, "__tostring") && lua_isstring(L, -1))) {
+        lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1));
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, -2);
+    lua_pushinteger(L, 2);
+    lua_call(L, 2, 1);
+    return 1;
+}
+
+void PushNewBox(lua_State* L, const Value& value, const ClassInfo& type) {
+    // The metatable first: from the moment that the box holds something, it must have its finaliser.
+    LuaState::Of(L).Binder().PushMetatable(L, type);
+    new (lua_newuserdata(L, sizeof(Box))) Box{.shownAs = &type, .value = value};
+    lua_insert(L, -2);
+    lua_setmetatable(L, -2);
+}
+
+/// One object, record or byte array is always the same userdata.
+void PushInstance(lua_State* L, const Value& value, const ClassInfo& type) {
+    PushRegistry(L, Slot::Instances);
+    lua_pushlightuserdata(L, const_cast<void*>(value.Identity()));
+    lua_rawget(L, -2);
+    if (lua_isnil(L, -1)) {
+        lua_pop(L, 1);
+        PushNewBox(L, value, type);
+        lua_pushlightuserdata(L, const_cast<void*>(value.Identity()));
+        lua_pushvalue(L, -2);
+        lua_rawset(L, -4);
+    }
+    lua_remove(L, -2);
+}
+
+void PushList(lua_State* L, const Value::List& list) {
+    luaL_checkstack(L, levelSlots, "nested too deeply");
+    lua_createtable(L, static_cast<int>(list.size()), 0);
+    for (size_t i = 0; i < list.size(); ++i) {
+        Push(L, list[i]);
+        lua_rawseti(L, -2, static_cast<int>(i + 1));
+    }
+}
+
+void PushMap(lua_State* L, const Value::Map& map) {
+    luaL_checkstack(L, levelSlots, "nested too deeply");
+    lua_createtable(L, 0, static_cast<int>(map.size()));
+    for (const auto& entry : map) {
+        if (entry.first.IsNone()) continue;
+        Push(L, entry.first);
+        Push(L, entry.second);
+        lua_rawset(L, -3);
+    }
+}
+
+void PushCallback(lua_State* L, const Value& value) {
+    const auto targets = value.GetCallback().Snapshot();
+    if (targets->size() == 1 && !targets->front()->signature) {
+        PushReference(L, *targets->front());
+    } else {
+        PushNewBox(L, value, ClassOfValue(Kind::Callback));
+    }
+}
+
+bool ReadNumber(lua_State* L, int index, const TypeInfo& type, Match match, Value& value) {
+    const double number = lua_tonumber(L, index);
+    if (type.precision == Precision::Single && std::isnan(number)) return false;
+    if (type.precision == Precision::Whole) {
+        if (!std::isfinite(number) || (match == Match::Exact && number != std::trunc(number))) return false;
+    }
+    value = number;
+    return true;
+}
+
+bool ReadList(lua_State* L, int index, const TypeInfo& type, Match match, Value& value) {
+    const size_t length = lua_objlen(L, index);
+    if (length > longestList) return false;
+    Value::List list(length);
+    for (size_t i = 0; i < length; ++i) {
+        lua_rawgeti(L, index, static_cast<int>(i + 1));
+        const bool fits = TryRead(L, -1, *type.element, match, list[i]);
+        lua_pop(L, 1);
+        if (!fits) return false;
+    }
+    value = Value(std::move(list));
+    return true;
+}
+
+/// The type of the entry whose key has been read: that of a map's values, or of a struct's field.
+const TypeInfo* EntryType(const TypeInfo& type, const Value& key) {
+    if (type.kind == Kind::Map) return type.element;
+    const Member* field = type.Class()->FindField(key.GetText(), Authored | Scripted);
+    return field ? field->type : nullptr;
+}
+
+bool ReadMap(lua_State* L, int index, const TypeInfo& type, Match match, Value& value) {
+    const TypeInfo& keyType = type.key ? *type.key : Convert<std::string>::type;
+    Value::Map map;
+    for (lua_pushnil(L); lua_next(L, index) != 0; lua_pop(L, 1)) {
+        auto& entry = map.emplace_back();
+        const TypeInfo* entryType =
+            TryRead(L, -2, keyType, match, entry.first) ? EntryType(type, entry.first) : nullptr;
+        if (!entryType || !TryRead(L, -1, *entryType, match, entry.second)) {
+            lua_pop(L, 2);
+            return false;
+        }
+    }
+    value = Value(std::move(map));
+    return true;
+}
+
+bool ReadCallback(lua_State* L, int index, Value& value) {
+    if (lua_isfunction(L, index)) {
+        value = Value(CallbackList(ReferenceTo(L, index)));
+        return true;
+    }
+    const Box* box = BoxAt(L, index);
+    if (!box || box->value.GetKind() != Kind::Callback) return false;
+    value = box->value;
+    return true;
+}
+
+bool ReadTable(lua_State* L, int index, const TypeInfo& type, Match match, Value& value) {
+    if (!lua_checkstack(L, levelSlots)) return false;
+    switch (type.kind) {
+        case Kind::List: return ReadList(L, index, type, match, value);
+        case Kind::Map:
+        case Kind::Struct: return ReadMap(L, index, type, match, value);
+        case Kind::Class: {
+            const ClassInfo* named = ClassBinder::ClassAt(L, index);
+            if (named) value = Value(*named);
+            return named != nullptr;
+        }
+        case Kind::Callback: {
+            lua_rawgeti(L, index, 2);
+            const bool fits = ReadCallback(L, lua_gettop(L), value);
+            lua_pop(L, 1);
+            return fits;
+        }
+        default: return false;
+    }
+}
+
+bool ReadBox(const Value& held, const TypeInfo& type, Match match, Value& value) {
+    if (type.kind == Kind::Object || type.kind == Kind::Record) {
+        const ClassInfo* actual = held.InstanceClass();
+        if (!actual || !actual->Is(*type.Class())) return false;
+    } else if (match == Match::Loose && type.kind == Kind::Vector2 && held.GetKind() == Kind::Vector3) {
+        value = Vector2(held.GetSmall<Vector3>());
+        return true;
+    } else if (match == Match::Loose && type.kind == Kind::Vector3 && held.GetKind() == Kind::Vector2) {
+        value = Vector3(held.GetSmall<Vector2>(), 0);
+        return true;
+    } else if (type.kind != held.GetKind()) {
+        return false;
+    }
+    value = held;
+    return true;
+}
+
+} // namespace
+
+void OpenStack(lua_State* L) {
+    lua_getglobal(L, "debug");
+    lua_getfield(L, -1, "traceback");
+    lua_pushcclosure(L, AddTraceback, 1);
+    SetRegistry(L, Slot::ErrorHandler);
+    lua_pop(L, 1);
+
+    PushWeakTable(L, "v");
+    SetRegistry(L, Slot::Instances);
+    lua_newtable(L);
+    SetRegistry(L, Slot::Metatables);
+    lua_newtable(L);
+    SetRegistry(L, Slot::Classes);
+}
+
+void PushRegistry(lua_State* L, Slot slot) {
+    lua_pushlightuserdata(L, KeyOf(slot));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+}
+
+void SetRegistry(lua_State* L, Slot slot) {
+    lua_pushlightuserdata(L, KeyOf(slot));
+    lua_insert(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
+void PushWeakTable(lua_State* L, const char* mode) {
+    lua_newtable(L);
+    lua_newtable(L);
+    lua_pushstring(L, mode);
+    lua_setfield(L, -2, "__mode");
+    lua_setmetatable(L, -2);
+}
+
+void Push(lua_State* L, const Value& value) {
+    switch (value.GetKind()) {
+        case Kind::Bool: return lua_pushboolean(L, value.GetBool());
+        case Kind::Number: return lua_pushnumber(L, value.GetNumber());
+        case Kind::Text: return lua_pushlstring(L, value.GetText().data(), value.GetText().size());
+        case Kind::Vector2:
+        case Kind::Vector3:
+        case Kind::Vector4:
+        case Kind::Quaternion:
+        case Kind::Color:
+        case Kind::Rect: return PushNewBox(L, value, ClassOfValue(value.GetKind()));
+        case Kind::Bytes: return PushInstance(L, value, ClassOfValue(Kind::Bytes));
+        case Kind::Object:
+        case Kind::Record:
+            return value.InstanceClass() ? PushInstance(L, value, *value.InstanceClass()) : lua_pushnil(L);
+        case Kind::Class: return LuaState::Of(L).Binder().PushClass(L, value.GetClass());
+        case Kind::List: return PushList(L, value.GetList());
+        case Kind::Map: return PushMap(L, value.GetMap());
+        case Kind::Callback: return PushCallback(L, value);
+        case Kind::Script: return PushReference(L, *value.GetScriptValue());
+        default: return lua_pushnil(L);
+    }
+}
+
+int PushResult(lua_State* L, const Value& result, const TypeInfo& type) {
+    if (type.kind == Kind::None) return 0;
+    if (!type.isSpread || result.IsNone()) {
+        Push(L, result);
+        return 1;
+    }
+    const int count = static_cast<int>(result.GetList().size());
+    luaL_checkstack(L, count + levelSlots, "too many results");
+    for (const Value& each : result.GetList()) Push(L, each);
+    return count;
+}
+
+bool TryRead(lua_State* L, int index, const TypeInfo& type, Match match, Value& value) {
+    if (type.kind == Kind::Any) {
+        value = ReadAny(L, index);
+        return true;
+    }
+    switch (lua_type(L, index)) {
+        case LUA_TNONE:
+        case LUA_TNIL: value = {}; return type.mayBeNone;
+        case LUA_TBOOLEAN: value = lua_toboolean(L, index) != 0; return type.kind == Kind::Bool;
+        case LUA_TNUMBER:
+            if (type.kind == Kind::Number) return ReadNumber(L, index, type, match, value);
+            if (match == Match::Exact) return false;
+            [[fallthrough]];
+        case LUA_TSTRING:
+            if (type.kind == Kind::Text) value = TextAt(L, index);
+            return type.kind == Kind::Text;
+        case LUA_TTABLE: return ReadTable(L, Absolute(L, index), type, match, value);
+        case LUA_TFUNCTION: return type.kind == Kind::Callback && ReadCallback(L, Absolute(L, index), value);
+        default: {
+            const Box* box = BoxAt(L, index);
+            return box && ReadBox(box->value, type, match, value);
+        }
+    }
+}
+
+Value Read(lua_State* L, int index, const TypeInfo& type) {
+    Value value;
+    if (TryRead(L, index, type, Match::Loose, value)) return value;
+    if (type.kind == Kind::Callback) throw Error("expect valid Delegate");
+    throw Error("expected {}, got {}", type.Name(), KindAt(L, index));
+}
+
+Value ReadAny(lua_State* L, int index) {
+    switch (lua_type(L, index)) {
+        case LUA_TNONE:
+        case LUA_TNIL: return {};
+        case LUA_TBOOLEAN: return lua_toboolean(L, index) != 0;
+        case LUA_TNUMBER: return lua_tonumber(L, index);
+        case LUA_TSTRING: return TextAt(L, index);
+        default: {
+            const Box* box = BoxAt(L, index);
+            return box ? box->value : Value(ReferenceTo(L, Absolute(L, index)));
+        }
+    }
+}
+
+std::string TextAt(lua_State* L, int index) {
+    // Asked for the text of a number, Lua would replace the number on the stack, and derail a walk over a table.
+    if (lua_type(L, index) == LUA_TNUMBER) return fmt::format("{:.14g}", lua_tonumber(L, index));
+    size_t length = 0;
+    const char* text = lua_tolstring(L, index, &length);
+    return text ? std::string(text, length) : luaL_typename(L, index);
+}
+
+std::string KindAt(lua_State* L, int index) {
+    if (lua_type(L, index) == LUA_TNUMBER && !std::isfinite(lua_tonumber(L, index))) return TextAt(L, index);
+    Box* box = BoxAt(L, index);
+    if (!box) return luaL_typename(L, index);
+    return box->value.Self() ? box->shownAs->name : "destroyed " + box->shownAs->name;
+}
+
+void RaiseError(lua_State* L, const std::string& message) {
+    lua_settop(L, 0);
+    luaL_where(L, 1);
+    lua_pushlstring(L, message.data(), message.size());
+    lua_concat(L, 2);
+    lua_error(L);
+    std::abort();
+}
+
+} // namespace vorpel

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <lua.hpp>
+
+#include "engine/object/Convert.h"
+
+// Values on their way to and from the Lua stack. This header is for code that works on the stack itself.
+
+namespace vorpel {
+
+/// What the binding keeps in the registry.
+enum class Slot {
+    ErrorHandler,
+    WorkRunner,
+    Instances,  ///< Native address to its one userdata; weak.
+    Metatables, ///< `ClassInfo` address to the metatable of its instances.
+    Classes,    ///< `ClassInfo` address to its class table, and back.
+    Targets,    ///< Script value to its `LuaReference`; weak.
+    Waiters,    ///< Coroutine to the number of the wait that it is in; weak.
+};
+
+void OpenStack(lua_State* L);
+void PushRegistry(lua_State* L, Slot slot);
+
+/// Pops the value.
+void SetRegistry(lua_State* L, Slot slot);
+void PushWeakTable(lua_State* L, const char* mode);
+
+/// The message handler for `lua_pcall` that adds the traceback.
+inline void PushErrorHandler(lua_State* L) {
+    PushRegistry(L, Slot::ErrorHandler);
+}
+
+/// The userdata of every native value. The tag tells it from other libraries' userdata.
+struct Box {
+    static constexpr std::uint64_t expectedTag = 0x6C6570726F562E21;
+
+    std::uint64_t tag = expectedTag;
+    const ClassInfo* shownAs;
+    Value value;
+};
+
+/// Null for anything else.
+inline Box* BoxAt(lua_State* L, int index) {
+    auto* box = static_cast<Box*>(lua_touserdata(L, index));
+    return box && lua_objlen(L, index) == sizeof(Box) && box->tag == Box::expectedTag ? box : nullptr;
+}
+
+void Push(lua_State* L, const Value& value);
+
+/// Gives the number of values pushed, which differs from one for no result and for several.
+int PushResult(lua_State* L, const Value& result, const TypeInfo& type);
+
+/// An exact match comes first among overloads. A loose one also cuts fractions, writes numbers as text, and lets
+/// 2D and 3D vectors stand in for each other.
+enum class Match { Exact, Loose };
+
+/// False when the value is not of that type.
+bool TryRead(lua_State* L, int index, const TypeInfo& type, Match match, Value& value);
+
+/// Throws an `Error` that says what was expected and what came.
+Value Read(lua_State* L, int index, const TypeInfo& type);
+
+/// Tables, functions and coroutines stay what they are, as references.
+Value ReadAny(lua_State* L, int index);
+
+/// A string or number as text; the name of its type for anything else.
+std::string TextAt(lua_State* L, int index);
+
+/// "nil", "Vector3", "destroyed TText", for messages.
+std::string KindAt(lua_State* L, int index);
+
+/// Raises a script error at the calling line of the script.
+[[noreturn]] void RaiseError(lua_State* L, const std::string& message);
+
+/// Runs the body of a function that Lua calls. An exception must not cross Lua, so it becomes a script error.
+template <class Body>
+int WithScriptErrors(lua_State* L, Body&& body) {
+    std::string message;
+    try {
+        return body();
+    } catch (const std::exception& failure) {
+        message = failure.what();
+    }
+    RaiseError(L, message);
+}
+
+} // namespace vorpel

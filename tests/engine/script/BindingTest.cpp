@@ -1,0 +1,234 @@
+#include <thread>
+
+#include "support/EngineTest.h"
+
+namespace vorpel {
+namespace {
+
+enum class Mood { Calm, Angry = 5 };
+
+struct Stats {
+    static void Describe(Class<Stats>& c) {
+        c.Field<&Stats::level>("level");
+        c.Field<&Stats::title>("title");
+    }
+
+    int level = 1;
+    std::string title;
+};
+
+struct Note : Record {
+    static void Describe(Class<Note, Record>& c) {
+        c.Constructor<std::string>();
+        c.Field<&Note::text>("text");
+    }
+
+    explicit Note(std::string text) : text(std::move(text)) {}
+    std::string text;
+};
+
+struct Unit : Behaviour {
+    static inline Static<int> limit{3};
+
+    static void Describe(Class<Unit, Behaviour>& c) {
+        c.Field<&Unit::limit>("limit");
+        c.Field<&Unit::health>("health");
+        c.Field<&Unit::mood>("mood");
+        c.Field<&Unit::stats>("stats");
+        c.Field<&Unit::scores>("scores");
+        c.Field<&Unit::ally>("ally");
+        c.Field<&Unit::note>("note");
+        c.Field<&Unit::anything>("anything");
+        c.Field<&Unit::onHit>("onHit");
+        c.Field<&Unit::mayDie>("mayDie", Writable);
+        c.Method<&Unit::Charge>("Charge");
+        c.Method("Hit", [](Unit& self, int amount) { self.onHit(amount); }).Defaults(1);
+        c.StaticMethod("Pick", [](int) { return "whole"; });
+        c.StaticMethod("Pick", [](float) { return "fraction"; });
+        c.StaticMethod("Pick", [](const std::string&) { return "text"; });
+        c.Method("Pick", [](Unit&, int) { return "instance"; });
+        c.StaticMethod("Invert", [](Bytes& bytes) { bytes.at(0) ^= 0x20; });
+        c.StaticMethod("Split", [] { return std::tuple(1, std::string("two")); });
+        c.StaticMethod("Fail", [] { throw Error("it broke"); });
+    }
+
+    Sequence Charge(float seconds) {
+        co_await Seconds{seconds};
+        health = 100;
+    }
+
+    float health = 0;
+    Mood mood = Mood::Calm;
+    std::vector<Stats> stats;
+    std::map<std::string, int> scores;
+    Ref<Unit> ally;
+    std::shared_ptr<Note> note;
+    Value anything;
+    Callback<void(int)> onHit;
+    Callback<bool()> mayDie;
+};
+
+struct HiddenUnit : Unit {};
+
+} // namespace
+
+static void Describe(Class<Mood>& c) {
+    c.Name("Unit.Mood");
+    c.Constant("Angry", Mood::Angry);
+}
+
+VORPEL_REGISTER(Mood);
+VORPEL_REGISTER(Note);
+VORPEL_REGISTER(Unit);
+
+class Binding : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        unit = &Spawn<Unit>();
+        SetGlobal("unit", unit);
+    }
+
+    Unit* unit = nullptr;
+};
+
+TEST_F(Binding, CarriesValuesBothWays) {
+    for (const char* script : {
+             "unit.health = 2.5 return unit.health == 2.5",
+             "unit.mood = Unit.Mood.Angry return unit.mood == 5",
+             "Unit.limit = Unit.limit + 1 return Unit.limit == 4",
+             "Unit.limit = 0xFFFFFFFF return Unit.limit == -1",
+             "unit.stats = {{level = 7}, {title = 'x'}} return unit.stats[1].level == 7 and unit.stats[2].level == 1",
+             "unit.scores = {a = 1} unit.scores.b = 2 return unit.scores.a == 1 and unit.scores.b == nil",
+             "unit.ally = unit return rawequal(unit.ally, unit) and unit.gameObject:GetComponent(Unit) == unit",
+             "local n = Note('hi') unit.note = n return rawequal(unit.note, n) and n.text == 'hi'",
+             "local t = {} unit.anything = t return unit.anything == t",
+             "local b = Engine.Bytes('abc') Unit.Invert(b) return #b == 3 and b:ToString() == 'Abc'",
+             "local a, b = Unit.Split() return a == 1 and b == 'two'",
+             "return Unit.Pick(1) .. Unit.Pick(1.5) .. Unit.Pick('1') .. unit:Pick(1) == 'wholefractiontextinstance'",
+             "return 2 * Engine.Vector3(1, 2, 3) - Engine.Vector3.one == Engine.Vector3(1, 3, 5)",
+             "local v = -Engine.Vector2(3, 4) v.x = 3 return v.magnitude == 5 and tostring(v) == '(3, -4)'",
+             "unit.transform.position = Engine.Vector2(1, 2) return unit.transform.position.y == 2",
+         }) {
+        EXPECT_TRUE(Lua().DoString(script).GetBool()) << script;
+    }
+    EXPECT_EQ(Lua().StackHeight(), 0);
+}
+
+TEST_F(Binding, NamesClassAndMemberInEveryMistake) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"return unit.nothing", "Unit.nothing: there is no such member"},
+        {"Unit.nothing = 1", "Unit.nothing: there is no such member"},
+        {"return unit[1]", "Unit.1: there is no such member"},
+        {"unit.Hit = 1", "Unit.Hit: a method cannot be assigned"},
+        {"unit.health = 'x'", "Unit.health: expected number, got string"},
+        {"unit.health = 0/0", "Unit.health: expected number"},
+        {"unit.ally = unit.transform", "Unit.ally: expected Unit, got Transform"},
+        {"unit.stats = {{age = 1}}", "Unit.stats: expected list of Stats"},
+        {"unit.transform = nil", "Unit.transform: it cannot be assigned"},
+        {"return unit.mayDie", "Unit.mayDie: it cannot be read"},
+        {"return Unit.health", "Unit.health: it belongs to an instance"},
+        {"unit:Hit(1/0)", "Unit.Hit: argument 1: expected integer, got inf"},
+        {"unit.Hit(io.stdout)", "Unit.Hit: expected to be called on a Unit, got userdata"},
+        {"Unit.Hit(Engine.Vector3())", "Unit.Hit: expected to be called on a Unit"},
+        {"Unit.Pick({}, true)", "Unit.Pick: no form takes (table, boolean)"},
+        {"Unit.Fail()", "Unit.Fail: it broke"},
+        {"Unit()", "Unit has no constructor"},
+        {"unit.gameObject:AddComponent(Note)", "Note is no component"},
+        {"unit.gameObject:AddComponent(Engine.Behaviour)", "cannot be made"},
+        {"Engine.Yield()", "only inside a coroutine"},
+        {"require 'a.b'", "a.b not found"},
+    };
+    for (const auto& [script, message] : cases) EXPECT_THAT(ErrorOf(script), HasSubstr(message));
+}
+
+TEST_F(Binding, RefusesADestroyedObject) {
+    Run("other = Engine.GameObject('b'):AddComponent(Unit) other.ally = unit Engine.Destroy(unit.gameObject)");
+    EXPECT_FALSE(Eval<bool>("Engine.IsNull(unit)"));
+    Frames();
+    EXPECT_TRUE(Eval<bool>("Engine.IsNull(unit) and other.ally == nil"));
+    EXPECT_THAT(ErrorOf("return unit.health"), HasSubstr("Unit.health: the object has been destroyed"));
+    EXPECT_THAT(ErrorOf("unit:Hit()"), HasSubstr("Unit.Hit: the object has been destroyed"));
+    EXPECT_THAT(ErrorOf("other.ally = unit"), HasSubstr("got destroyed Unit"));
+}
+
+TEST_F(Binding, ShowsAnObjectAsItsNearestBoundClass) {
+    SetGlobal("hidden", Spawn<HiddenUnit>());
+    EXPECT_EQ(ErrorOf("hidden.health = 1 unit.ally = hidden"), "");
+
+    Run("place = unit.transform assert(place.childCount == 0) rect = "
+        "unit.gameObject:AddComponent(Engine.RectTransform)");
+    EXPECT_TRUE(Eval<bool>("rawequal(place, rect) and place.sizeDelta.x == 100"));
+}
+
+TEST_F(Binding, AssignsAddsAndRemovesCallbacks) {
+    Run("function a() heard = heard .. 'a' end function b() heard = heard .. 'b' end");
+    const std::pair<const char*, const char*> steps[] = {
+        {"a", "a"},           {"{'+=', b}", "ab"}, {"{'+=', a}", "aba"}, {"unit.onHit", "aba"}, {"{'-=', a}", "ab"},
+        {"{1, print}", "ab"}, {"{1, a}", "b"},     {"nil", ""},          {"{'+=', b}", "b"}};
+    for (const auto& [assigned, heard] : steps) {
+        Run(fmt::format("unit.onHit = {} heard = '' unit:Hit()", assigned));
+        EXPECT_EQ(Eval<std::string>("heard"), heard) << assigned;
+        Frames();
+    }
+    for (const char* wrong : {"5", "true", "'a'", "{}", "unit", "coroutine.create(a)"}) {
+        EXPECT_THAT(ErrorOf(std::string("unit.onHit = ") + wrong), HasSubstr("expect valid Delegate"));
+    }
+    EXPECT_TRUE(Eval<bool>("unit.onHit == b"));
+}
+
+TEST_F(Binding, ReportsACallbacksErrorAndGoesOn) {
+    std::string hooked;
+    *LuaState::errorHook += [&](const std::string& report) { hooked = report; };
+    Run("unit.onHit = function() error('boom') end unit.onHit = {'+=', function(n) got = n unit.onHit = nil end}");
+    unit->onHit(4);
+    log.ExpectError("boom");
+    EXPECT_THAT(hooked, HasSubstr("stack traceback:"));
+    EXPECT_EQ(Eval<int>("got"), 4);
+}
+
+TEST_F(Binding, ForgetsTheFunctionsOfAClosedState) {
+    unit->onHit = [&](int) { Lua().Close(); };
+    Run("unit.mayDie = function() unit:Hit() return true end");
+    EXPECT_TRUE(unit->mayDie()); // The script that closed its own state runs to its end.
+    EXPECT_FALSE(unit->mayDie);
+
+    SetGlobal("unit", unit);
+    EXPECT_FALSE(unit->mayDie());
+}
+
+TEST_F(Binding, ReleasesAFunctionDroppedOnAnotherThreadAtTheNextTick) {
+    Run("seen = setmetatable({}, {__mode = 'v'}) do local n = 0 seen[1] = function() return n end end unit.onHit = "
+        "seen[1]");
+    std::thread([dropped = std::exchange(unit->onHit, nullptr)]() mutable { dropped = nullptr; }).join();
+    EXPECT_TRUE(Eval<bool>("collectgarbage() and seen[1] ~= nil"));
+    Frames();
+    EXPECT_TRUE(Eval<bool>("collectgarbage() and seen[1] == nil"));
+}
+
+TEST_F(Binding, LetsCoroutinesWait) {
+    clock->step = 0.25;
+    Run(R"(frames = {}
+        coroutine.wrap(function()
+            for _, wait in ipairs{false, 0.5, Engine.WaitForEndOfFrame(), Engine.WaitForSeconds(0.25), unit:Charge(0.5)} do
+                Engine.Yield(wait or nil)
+                table.insert(frames, Engine.Time.frameCount)
+            end
+            assert(not pcall(Engine.Yield, 0))
+            error('at the end ' .. unit.health)
+        end)())");
+    Frames(8);
+    EXPECT_THAT(Eval<std::vector<int>>("frames"), ElementsAre(1, 3, 3, 4, 6));
+    log.ExpectError("at the end 100");
+}
+
+TEST_F(Binding, RunsTimersOnGameTime) {
+    clock->step = 0.25;
+    Run(R"(calls = ''
+        Engine.Timer.After(0.75, function() calls = calls .. 'a' end)
+        Engine.Timer.Every(0.5, function(id) calls = calls .. 'e' if #calls > 3 then Engine.Timer.Cancel(id) end end))");
+    Frames(12);
+    EXPECT_EQ(Eval<std::string>("calls"), "eaee");
+}
+
+} // namespace vorpel

@@ -1,0 +1,35 @@
+#include "support/LogWatch.h"
+
+#include <gmock/gmock.h>
+
+namespace vorpel {
+
+LogWatch::LogWatch()
+    : listener([this](LogLevel level, std::string_view message) {
+          const std::scoped_lock lock(mutex);
+          lines.emplace_back(level == LogLevel::Exception ? LogLevel::Error : level, message);
+      }) {}
+
+LogWatch::~LogWatch() {
+    for (const std::string& line : Take(LogLevel::Warn)) ADD_FAILURE() << "Unexpected warning: " << line;
+    for (const std::string& line : Take(LogLevel::Error)) ADD_FAILURE() << "Unexpected error: " << line;
+}
+
+std::vector<std::string> LogWatch::Take(LogLevel level) {
+    const std::scoped_lock lock(mutex);
+    std::vector<std::string> taken;
+    std::erase_if(lines, [&](const auto& line) {
+        if (line.first == level) taken.push_back(line.second);
+        return line.first == level;
+    });
+    return taken;
+}
+
+void LogWatch::Expect(LogLevel level, std::string_view text, int count) {
+    const std::scoped_lock lock(mutex);
+    const auto found = std::erase_if(
+        lines, [&](const auto& line) { return line.first == level && line.second.find(text) != std::string::npos; });
+    EXPECT_EQ(found, static_cast<size_t>(count)) << "lines that hold: " << text;
+}
+
+} // namespace vorpel
