@@ -1,0 +1,82 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/world/Required.h"
+
+namespace vorpel {
+
+void Animator::Describe(Class<Animator, ClipPlayer>& c) {
+    c.Property<&Animator::Controller, &Animator::SetController>("controller", Authored | Scripted);
+    c.Field<&Animator::speed>("speed", Authored | Scripted);
+    c.Property<&Animator::CurrentState>("currentState");
+    c.Method<&Animator::GetInteger>("GetInteger");
+    c.Method<&Animator::SetInteger>("SetInteger");
+    c.Method<&Animator::Play>("Play");
+}
+VORPEL_REGISTER_ENGINE(Animator);
+
+void Animator::SetController(Ref<AnimatorController> newController) {
+    controller = std::move(newController);
+    setParameters.clear();
+    state.reset();
+    isBroken = false;
+}
+
+int Animator::GetInteger(std::string_view parameter) const {
+    if (const auto set = setParameters.find(parameter); set != setParameters.end()) return set->second;
+    const auto& declared = Required(*this, controller, "controller").parameters;
+    const auto found = declared.find(parameter);
+    if (found == declared.end()) throw Error("Animator on \"{}\" has no parameter \"{}\"", Name(), parameter);
+    return found->second;
+}
+
+void Animator::SetInteger(const std::string& parameter, int value) {
+    if (GetInteger(parameter) != value) setParameters[parameter] = value;
+}
+
+std::string_view Animator::CurrentState() const {
+    if (!controller || controller->states.empty()) return {};
+    return state ? state->name : controller->states.front().name;
+}
+
+void Animator::Play(std::string_view stateName) {
+    const AnimatorState* wanted = Required(*this, controller, "controller").FindState(stateName);
+    if (!wanted) throw Error("Animator on \"{}\" has no state \"{}\"", Name(), stateName);
+    Enter(*wanted, 0);
+}
+
+void Animator::OnDisable() {
+    ClipPlayer::OnDisable();
+    if (!gameObject().ActiveInHierarchy()) state.reset();
+}
+
+void Animator::Animate() {
+    if (!controller || isBroken) return;
+    if (!state) {
+        // A controller that fails its check is reported once, not in every frame.
+        isBroken = true;
+        controller->Check();
+        isBroken = false;
+        Enter(controller->states.front(), 0);
+    }
+
+    const auto& transitions = controller->transitions;
+    const auto taken = std::ranges::find_if(transitions, [this](const auto& each) { return IsOpen(each); });
+    if (taken != transitions.end()) {
+        if (const AnimatorState* next = controller->FindState(taken->to)) Enter(*next, taken->duration);
+    }
+    Advance(Time::Delta() * speed * state->speed);
+}
+
+void Animator::Enter(const AnimatorState& next, float fadeSeconds) {
+    state = next;
+    playback = ClipPlayback(next.clip, transform(), fadeSeconds);
+}
+
+bool Animator::IsOpen(const AnimatorTransition& transition) const {
+    if (transition.from.empty() ? transition.to == state->name : transition.from != state->name) return false;
+    if (transition.exitTime && !playback.HasPlayed(*transition.exitTime)) return false;
+    return std::ranges::all_of(
+        transition.when, [this](const auto& condition) { return GetInteger(condition.first) == condition.second; });
+}
+
+} // namespace vorpel
