@@ -1,7 +1,6 @@
-#include "core/SingtonMng.h"
-
 #include <thread>
 
+#include "core/SingtonMng.h"
 #include "core/UnityDispatcher.h"
 #include "core/YieldHelper.h"
 #include "support/EngineTest.h"

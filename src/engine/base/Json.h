@@ -30,7 +30,8 @@ public:
     Json(std::nullptr_t) {}
     Json(std::same_as<bool> auto flag) : value(flag) {}
     template <std::integral T>
-    requires(!std::same_as<T, bool>) Json(T whole) : value(static_cast<std::int64_t>(whole)) {}
+        requires(!std::same_as<T, bool>)
+    Json(T whole) : value(static_cast<std::int64_t>(whole)) {}
     Json(double number) : value(number) {}
     /// Takes the shortest decimal that reads back as `number`, so that 0.1f is written 0.1.
     Json(float number);

@@ -14,7 +14,7 @@ enum class LogLevel {
     Info,
     Warn,
     Error,
-    Exception, ///< An exception that nobody handled. It reads as an error line.
+    Exception, ///< One that nobody handled; a listener finds it in `std::current_exception`. An error line.
 };
 
 /// The engine's log. Any thread may write to it.

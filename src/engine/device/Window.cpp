@@ -18,7 +18,7 @@ volatile std::sig_atomic_t wasInterrupted = 0;
 
 /// The first interrupt asks the game to quit. A second one ends the process, in case a script is stuck.
 void QuitOnInterrupt() {
-    struct sigaction action {};
+    struct sigaction action{};
     action.sa_handler = [](int) { wasInterrupted = 1; };
     action.sa_flags = SA_RESETHAND | SA_RESTART;
     sigaction(SIGINT, &action, nullptr);

@@ -51,7 +51,7 @@ std::vector<Path> Collect(const Path& folder, bool (*wanted)(const Path&)) {
 
 File::File(Path name, Mode mode) : path(std::move(name)), descriptor(open(path.c_str(), FlagsOf(mode), 0666)) {
     if (descriptor < 0) Fail("open", path);
-    struct stat status {};
+    struct stat status{};
     if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         close(descriptor);
         throw Error("cannot open {}: it is not a file", path.string());
@@ -63,7 +63,7 @@ File::~File() {
 }
 
 std::uint64_t File::Size() const {
-    struct stat status {};
+    struct stat status{};
     if (fstat(descriptor, &status) != 0) Fail("measure", path);
     return static_cast<std::uint64_t>(status.st_size);
 }

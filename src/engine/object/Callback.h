@@ -65,9 +65,8 @@ public:
     explicit Callback(const CallbackList& list) : CallbackList(list) {}
 
     template <class Function>
-    requires(!std::derived_from<Function, CallbackList>) && std::is_invocable_r_v<R, Function&, Args...> Callback(
-                                                                Function function)
-        : CallbackList(std::make_shared<Native>(std::move(function))) {}
+        requires(!std::derived_from<Function, CallbackList>) && std::is_invocable_r_v<R, Function&, Args...>
+    Callback(Function function) : CallbackList(std::make_shared<Native>(std::move(function))) {}
 
     /// A function that counts as unset once `owner` has been destroyed, so it may capture `this`.
     Callback(Object* owner, std::function<R(Args...)> function)

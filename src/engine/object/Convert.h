@@ -19,9 +19,7 @@ template <class T>
 using ConvertOf = Convert<std::remove_cvref_t<T>>;
 
 template <class T>
-concept Convertible = requires {
-    sizeof(ConvertOf<T>);
-};
+concept Convertible = requires { sizeof(ConvertOf<T>); };
 
 template <class T>
 Value ToValue(T&& native) {
@@ -103,7 +101,7 @@ struct Convert<T> {
 };
 
 template <class T>
-requires std::is_enum_v<T>
+    requires std::is_enum_v<T>
 struct Convert<T> {
     static const ClassInfo* FindNames() { return ClassInfo::Find(typeid(T)); }
     static constexpr TypeInfo type{.kind = Kind::Number, .precision = Precision::Whole, .findClass = FindNames};
@@ -112,7 +110,7 @@ struct Convert<T> {
 };
 
 template <class T>
-requires std::same_as<T, std::string> || std::same_as<T, std::string_view> || std::same_as<T, std::filesystem::path>
+    requires std::same_as<T, std::string> || std::same_as<T, std::string_view> || std::same_as<T, std::filesystem::path>
 struct Convert<T> {
     static constexpr TypeInfo type{.kind = Kind::Text};
     static Value To(T text) { return std::string(std::move(text)); }
@@ -120,8 +118,8 @@ struct Convert<T> {
 };
 
 template <class T>
-requires std::same_as < std::decay_t<T>,
-const char* > || std::same_as<std::decay_t<T>, char*> struct Convert<T> {
+    requires std::same_as<std::decay_t<T>, const char*> || std::same_as<std::decay_t<T>, char*>
+struct Convert<T> {
     static constexpr TypeInfo type{.kind = Kind::Text};
     static Value To(const char* text) { return text; }
 };
@@ -228,9 +226,7 @@ struct Convert<std::shared_ptr<T>> {
 
 /// A described struct crosses as a copy: a table or JSON object of its fields.
 template <class T>
-requires(!Instance<T>) && requires {
-    &T::Describe;
-}
+    requires(!Instance<T>) && requires { &T::Describe; }
 struct Convert<T> {
     static constexpr TypeInfo type{.kind = Kind::Struct, .findClass = FindClassOf<T>};
     static Value To(const T& instance) { return StructToValue(ClassOf<T>(), &instance); }
@@ -272,7 +268,7 @@ struct Convert<std::vector<T>> {
 };
 
 template <class T>
-requires Convertible<typename T::key_type> && Convertible<typename T::mapped_type>
+    requires Convertible<typename T::key_type> && Convertible<typename T::mapped_type>
 struct Convert<T> {
     using Key = Convert<typename T::key_type>;
     using Mapped = Convert<typename T::mapped_type>;

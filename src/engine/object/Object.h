@@ -41,8 +41,8 @@ public:
     Ref(Ref&& other) noexcept : anchor(std::exchange(other.anchor, nullptr)) {}
 
     template <class Derived>
-    requires(!std::same_as<Derived, T>) &&
-        (std::same_as<T, Object> || std::derived_from<Derived, T>)Ref(const Ref<Derived>& other) : Ref(other.anchor) {}
+        requires(!std::same_as<Derived, T>) && (std::same_as<T, Object> || std::derived_from<Derived, T>)
+    Ref(const Ref<Derived>& other) : Ref(other.anchor) {}
 
     ~Ref() {
         if (anchor && --anchor->refs == 0) anchor->LostLastRef();

@@ -47,8 +47,8 @@ public:
     Value(Bool flag) : kind(Kind::Bool), flag(flag) {}
 
     template <class Number>
-    requires(std::is_arithmetic_v<Number> && !std::same_as<Number, bool>) Value(Number number)
-        : kind(Kind::Number), number(static_cast<double>(number)) {}
+        requires(std::is_arithmetic_v<Number> && !std::same_as<Number, bool>)
+    Value(Number number) : kind(Kind::Number), number(static_cast<double>(number)) {}
 
     template <Small T>
     Value(const T& value) : kind(smallKind<T>) {

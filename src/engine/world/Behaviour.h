@@ -73,39 +73,36 @@ public:
     template <class T>
     static constexpr unsigned StepsOf() {
         using Inherited = void (Behaviour::*)();
-        constexpr bool inherits[] = {requires {requires std::same_as<decltype(&T::FixedUpdate), Inherited>;
+        const bool skipsFixedUpdate = requires { requires std::same_as<decltype(&T::FixedUpdate), Inherited>; };
+        const bool skipsUpdate = requires { requires std::same_as<decltype(&T::Update), Inherited>; };
+        const bool skipsLateUpdate = requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; };
+        const bool skipsGui = requires { requires std::same_as<decltype(&T::OnGUI), Inherited>; };
+        const auto bit = [](Step step, bool isSkipped) { return isSkipped ? 0 : 1u << static_cast<int>(step); };
+        return bit(Step::FixedUpdate, skipsFixedUpdate) | bit(Step::Update, skipsUpdate) |
+               bit(Step::LateUpdate, skipsLateUpdate) | bit(Step::Gui, skipsGui);
     }
-    , requires { requires std::same_as<decltype(&T::Update), Inherited>; }
-    , requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; }
-    , requires { requires std::same_as<decltype(&T::OnGUI), Inherited>; }
-};
-unsigned steps = 0;
-for (unsigned step = 0; step < std::size(inherits); ++step) steps |= inherits[step] ? 0 : 1u << step;
-return steps;
-} // namespace vorpel
 
 protected:
-Behaviour() = default;
+    Behaviour() = default;
 
-void Dispose() final;
+    void Dispose() final;
 
 private:
-friend GameObject;
-friend class Steps;
-friend class World;
+    friend GameObject;
+    friend class Steps;
+    friend class World;
 
-/// Runs whichever of wake, enable and disable brings it in line with its object and its switch.
-void Reconcile();
-void RunDestroySteps();
+    /// Runs whichever of wake, enable and disable brings it in line with its object and its switch.
+    void Reconcile();
+    void RunDestroySteps();
 
-std::vector<SequenceHandle> sequences;
-std::array<int, static_cast<size_t>(Step::Count)> stepSlots{-1, -1, -1, -1};
-bool isEnabled = true;
-bool hasWoken = false;
-bool hasStarted = false;
-bool isRunning = false;
-bool hasEnded = false;
-}
-;
+    std::vector<SequenceHandle> sequences;
+    std::array<int, static_cast<size_t>(Step::Count)> stepSlots{-1, -1, -1, -1};
+    bool isEnabled = true;
+    bool hasWoken = false;
+    bool hasStarted = false;
+    bool isRunning = false;
+    bool hasEnded = false;
+};
 
 } // namespace vorpel

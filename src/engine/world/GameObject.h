@@ -158,9 +158,8 @@ private:
 
 /// Clones an object, or the object of a component, below `parent`.
 template <class T>
-requires std::same_as<T, GameObject> || std::derived_from<T, Component> Ref<T> Instantiate(T& original,
-                                                                                           Transform* parent,
-                                                                                           bool keepWorld = false) {
+    requires std::same_as<T, GameObject> || std::derived_from<T, Component>
+Ref<T> Instantiate(T& original, Transform* parent, bool keepWorld = false) {
     return static_cast<T*>(original.transform().gameObject().CloneFor(original, parent, keepWorld).Get());
 }
 

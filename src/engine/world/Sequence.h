@@ -112,7 +112,7 @@ public:
 
     template <class Self, class... Args>
     explicit promise_type(Self& self, Args&...) {
-        using Plain = std::remove_const_t<Self>;
+        using Plain = std::remove_cvref_t<Self>; // GCC 12 deduces a reference here.
         if constexpr (std::derived_from<Plain, Object>) owner = const_cast<Plain*>(&self);
         if constexpr (std::derived_from<Plain, Record>) record = self.weak_from_this().lock();
     }

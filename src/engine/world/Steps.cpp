@@ -4,8 +4,8 @@ namespace vorpel {
 namespace {
 
 constexpr size_t stepCount = static_cast<size_t>(Step::Count);
-constexpr void (Behaviour::*stepMethods[stepCount])() = {&Behaviour::FixedUpdate, &Behaviour::Update,
-                                                         &Behaviour::LateUpdate, &Behaviour::OnGUI};
+constexpr void (Behaviour::* stepMethods[stepCount])() = {&Behaviour::FixedUpdate, &Behaviour::Update,
+                                                          &Behaviour::LateUpdate, &Behaviour::OnGUI};
 
 /// One that leaves leaves a gap, which the next run closes.
 struct StepList {

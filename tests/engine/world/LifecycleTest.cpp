@@ -134,7 +134,8 @@ TEST_F(Lifecycle, ClonesAuthoredFieldsBeforeWakingAndPointsThemIntoTheClone) {
 
     const Ref<Witness> clone = Instantiate(original);
     Transform& clonedChild = clone->transform().GetChild(0);
-    EXPECT_THAT(clone->partners, ElementsAre(clonedChild.gameObject().GetComponent<Witness>(), &clonedChild, &outsider));
+    EXPECT_THAT(clone->partners,
+                ElementsAre(clonedChild.gameObject().GetComponent<Witness>(), &clonedChild, &outsider));
     EXPECT_EQ(clone->partnersAtWake, 3u);
     EXPECT_EQ(clone->tally, 0);
     EXPECT_NE(clone->Id(), original.Id());

@@ -29,8 +29,9 @@ TEST_F(Transforms, RefuseCyclesEndlessDepthAndWhatIsNotFinite) {
     Run("top = Engine.GameObject('top').transform below = Engine.GameObject('below').transform below.parent = top");
     EXPECT_THAT(ErrorOf("top.parent = below"), HasSubstr("child of itself"));
     EXPECT_THAT(ErrorOf("top.position = Engine.Vector3(1/0, 0, 0)"), HasSubstr("not finite"));
-    EXPECT_THAT(ErrorOf("while true do local t = Engine.GameObject().transform t:SetParent(below, false) below = t end"),
-                HasSubstr("nested more than"));
+    EXPECT_THAT(
+        ErrorOf("while true do local t = Engine.GameObject().transform t:SetParent(below, false) below = t end"),
+        HasSubstr("nested more than"));
 }
 
 TEST_F(Transforms, FollowTheirAnchors) {
