@@ -14,6 +14,9 @@ public:
 
     /// Real seconds since the clock was made.
     virtual double Now() const = 0;
+
+    /// True when its time has nothing to do with that of the wall clock.
+    virtual bool IsStepped() const { return false; }
 };
 
 /// Real time, with frames paced to 60 Hz.
@@ -39,6 +42,7 @@ public:
     }
 
     double Now() const override { return now; }
+    bool IsStepped() const override { return true; }
 
     double step;
 
