@@ -27,8 +27,7 @@ std::string DescribeShortRead(const FrameReader& reader) {
 
 } // namespace
 
-ConnectionProxy::ConnectionProxy(std::uint32_t seedMask, std::uint32_t preHelloSeed)
-    : pike(seedMask), preHelloSeed(preHelloSeed) {}
+ConnectionProxy::ConnectionProxy(const LinkKeys& keys) : pike(keys.seedMask), preHelloSeed(keys.preHelloSeed) {}
 
 ConnectionProxy::~ConnectionProxy() {
     {

@@ -15,6 +15,7 @@
 
 #include "engine/base/Bytes.h"
 #include "engine/io/Tcp.h"
+#include "net/LinkKeys.h"
 #include "net/Pike.h"
 
 namespace vorpel {
@@ -36,8 +37,7 @@ public:
     std::function<void()> onConnectErrorEvent; ///< No host answered, or the link was closed before one did.
     std::function<void()> onCloseEvent;        ///< The link was closed while it worked.
 
-    /// Both numbers are shared with the peer. `preHelloSeed` enciphers what a connecting link sends before the hello.
-    ConnectionProxy(std::uint32_t seedMask, std::uint32_t preHelloSeed);
+    explicit ConnectionProxy(const LinkKeys& keys);
 
     /// Closes without an event. It never waits for the network.
     ~ConnectionProxy();

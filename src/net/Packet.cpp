@@ -7,6 +7,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/Utf.h"
+#include "engine/object/Class.h"
 #include "net/BigEndian.h"
 
 namespace vorpel {
@@ -24,6 +25,40 @@ ByteView Behind(ByteView bytes, size_t count) {
 }
 
 } // namespace
+
+void Packet::Describe(Class<Packet, Record>& c) {
+    c.Constructor<>();
+    c.Constructor<int>();
+    c.Constant("BufferSize", BufferSize);
+    c.Property<&Packet::Size>("Size");
+    c.Property<&Packet::Type>("Type");
+    c.Property<&Packet::Storing>("Storing");
+    c.Method<&Packet::SetType>("SetType");
+    c.Method<&Packet::GetBytes>("GetBytes");
+    c.Method<&Packet::Set>("Set");
+    c.Method<&Packet::ReadChar>("ReadChar");
+    c.Method<&Packet::ReadByte>("ReadByte");
+    c.Method<&Packet::ReadShort>("ReadShort");
+    c.Method<&Packet::ReadUShort>("ReadUShort");
+    c.Method<&Packet::ReadInt>("ReadInt");
+    c.Method<&Packet::ReadUInt>("ReadUInt");
+    c.Method<&Packet::ReadString>("ReadString");
+    c.Method<&Packet::ReadBytes>("ReadBytes");
+    c.Method<&Packet::ReadBlock>("ReadBlock");
+    c.Method<&Packet::WriteChar>("WriteChar");
+    c.Method<&Packet::WriteByte>("WriteByte");
+    c.Method<&Packet::WriteShort>("WriteShort");
+    c.Method<&Packet::WriteUShort>("WriteUShort");
+    c.Method<&Packet::WriteInt>("WriteInt");
+    c.Method<&Packet::WriteUInt>("WriteUInt");
+    c.Method<&Packet::WriteString>("WriteString");
+    c.Method<&Packet::WriteBytes>("WriteBytes");
+    c.Method<&Packet::WriteBlock>("WriteBlock");
+    c.Method<&Packet::Finish>("Finish");
+    c.Method<&Packet::ToString>("ToString");
+    c.Method<&Packet::Equals>("Equals");
+}
+VORPEL_REGISTER(Packet);
 
 Packet::Packet(int packetType)
     : size(typeBytes),

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/base/Bytes.h"
+#include "engine/object/Object.h"
 
 namespace vorpel {
 
@@ -14,8 +15,10 @@ namespace vorpel {
 /// A packet made with a type is for writing, and holds a whole frame: length, type, payload. One made empty is for
 /// reading, and `Set` fills it with a frame less its length. A write that does not fit throws. A read never does:
 /// past the end it gives zero or nothing.
-class Packet {
+class Packet : public Record {
 public:
+    static void Describe(Class<Packet, Record>& c);
+
     static constexpr int BufferSize = 4096;
     static constexpr int lengthBytes = 4;
     static constexpr int typeBytes = 4;

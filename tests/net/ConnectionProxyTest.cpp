@@ -44,7 +44,7 @@ protected:
     void Connect() { Connect({"127.0.0.1"}, server.Port()); }
 
     void Connect(std::vector<std::string> hosts, int port) {
-        link.emplace(LinkPeer::seedMask, LinkPeer::preHelloSeed);
+        link.emplace(LinkKeys{LinkPeer::seedMask, LinkPeer::preHelloSeed});
         link->onConnectEvent = [this] { events.Add("connect"); };
         link->onConnectErrorEvent = [this] { events.Add("error"); };
         link->onCloseEvent = [this] {
