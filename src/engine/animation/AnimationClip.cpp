@@ -25,6 +25,8 @@ void AnimationEvent::Describe(Class<AnimationEvent>& c) {
 }
 
 void AnimationClip::Describe(Class<AnimationClip, Object>& c) {
+    // A clip that is written out inside a controller has no file to be named after.
+    c.Property<&AnimationClip::Name, &AnimationClip::SetName>("name", Authored | Scripted);
     c.Property<&AnimationClip::Length, &AnimationClip::SetLength>("length", Authored | Readable);
     c.Field<&AnimationClip::loop>("loop", Authored | Readable);
     c.Field<&AnimationClip::tracks>("tracks", Authored);

@@ -1,0 +1,75 @@
+#include "scene/battle/ColliderWrap.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/world/Gizmos.h"
+#include "engine/world/Required.h"
+
+namespace vorpel {
+
+namespace {
+
+/// Boxes are made this wide at least, and this high, so that nothing passes through or over a unit unnoticed.
+constexpr float leastWidth = 3;
+constexpr float height = 20;
+constexpr std::string_view keepsItsSize = "eff_weapon_dianwang_lighting";
+
+constexpr double debugRaySeconds = 1;
+
+bool IsArea(const GameObject& object) {
+    return object.Name().find("area") != std::string::npos;
+}
+
+} // namespace
+
+void ColliderWrap::Describe(Class<ColliderWrap, Behaviour>& c) {
+    c.Method<&ColliderWrap::IsCollide>("IsCollide");
+    c.Method<&ColliderWrap::ClearCollisionInfo>("ClearCollisionInfo");
+    c.Method<&ColliderWrap::DrawDebugSectorCollide>("DrawDebugSectorCollide");
+    c.Method<&ColliderWrap::IsSectorCollide>("IsSectorCollide");
+    c.Field<&ColliderWrap::sectorOffset>("sectorOffset", Authored | Scripted);
+    c.Field<&ColliderWrap::defineSize>("defineSize", Authored | Scripted);
+}
+VORPEL_REGISTER(ColliderWrap);
+
+bool ColliderWrap::IsSectorCollide(const GameObject& other, float angle, float distance) const {
+    // The plane of the two edges is the one across the object's up axis, which serves even where they lie in one line.
+    const Vector3 normal = transform().Up();
+    const Vector3 toOther = other.transform().Position() - Apex();
+    const Vector3 inPlane = toOther - normal * glm::dot(normal, toOther);
+    return Angle(inPlane, transform().Forward()) <= angle && glm::length(inPlane) <= distance;
+}
+
+void ColliderWrap::DrawDebugSectorCollide(const GameObject*, float angle, float distance) {
+    DropOldRays();
+    const Vector3 apex = Apex();
+    for (const float turn : {-angle, angle, 0.0f}) {
+        const Vector3 direction = MultiplyVector(transform().LocalToWorld(), AngleAxis(turn, axis::up) * axis::forward);
+        debugRays.push_back({apex, apex + Normalized(direction) * distance, Time::ExactUnscaled() + debugRaySeconds});
+    }
+}
+
+void ColliderWrap::DropOldRays() {
+    std::erase_if(debugRays, [](const DebugRay& ray) { return HasCome(ray.endTime, Time::ExactUnscaled()); });
+}
+
+void ColliderWrap::OnDrawGizmos(Gizmos& gizmos) {
+    DropOldRays();
+    gizmos.color = Color::red;
+    for (const DebugRay& ray : debugRays) gizmos.DrawLine(ray.from, ray.to);
+}
+
+void ColliderWrap::Start() {
+    if (defineSize || Name() == keepsItsSize) return;
+    BoxCollider& box = Required(*this, gameObject().GetComponent<BoxCollider>(), "BoxCollider");
+    box.SetSize({std::max(box.Size().x, leastWidth), height, std::max(box.Size().z, leastWidth)});
+}
+
+void ColliderWrap::OnCollisionEnter(GameObject& other) {
+    if (!IsArea(other)) collisions.Add(&other);
+}
+
+void ColliderWrap::OnCollisionExit(const Ref<GameObject>& other) {
+    if (!other || !IsArea(*other)) collisions.Remove(other);
+}
+
+} // namespace vorpel
