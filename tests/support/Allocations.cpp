@@ -9,7 +9,7 @@ thread_local std::size_t allocations = 0;
 
 } // namespace
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#ifdef VORPEL_SANITIZED
 
 // The sanitizers keep their own allocator, and say when it is used.
 extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
