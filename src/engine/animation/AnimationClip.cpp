@@ -1,5 +1,6 @@
 #include "engine/animation/AnimationClip.h"
 
+#include "engine/assets/AssetFormat.h"
 #include "engine/world/Transform.h"
 
 namespace vorpel {
@@ -33,6 +34,7 @@ void AnimationClip::Describe(Class<AnimationClip, Object>& c) {
     c.Property<&AnimationClip::Events, &AnimationClip::SetEvents>("events", Authored);
 }
 VORPEL_REGISTER_ENGINE(AnimationClip);
+VORPEL_ASSET_FORMAT(AssetFormat::Described(".clip", ClassOf<AnimationClip>));
 
 void AnimationTrack::Apply(Transform& target, float time, float weight) const {
     const auto over = [&](const Vector3& rest) {

@@ -18,7 +18,6 @@ void Animator::SetController(Ref<AnimatorController> newController) {
     controller = std::move(newController);
     setParameters.clear();
     state.reset();
-    isBroken = false;
 }
 
 int Animator::GetInteger(std::string_view parameter) const {
@@ -50,14 +49,8 @@ void Animator::OnDisable() {
 }
 
 void Animator::Animate() {
-    if (!controller || isBroken) return;
-    if (!state) {
-        // A controller that fails its check is reported once, not in every frame.
-        isBroken = true;
-        controller->Check();
-        isBroken = false;
-        Enter(controller->states.front(), 0);
-    }
+    if (!controller || controller->states.empty()) return;
+    if (!state) Enter(controller->states.front(), 0);
 
     const auto& transitions = controller->transitions;
     const auto taken = std::ranges::find_if(transitions, [this](const auto& each) { return IsOpen(each); });

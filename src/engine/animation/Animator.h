@@ -38,7 +38,6 @@ private:
     Ref<AnimatorController> controller;
     std::map<std::string, int, std::less<>> setParameters;
     std::optional<AnimatorState> state; ///< None until the first frame.
-    bool isBroken = false;
 };
 
 } // namespace vorpel

@@ -1,5 +1,6 @@
 #include "engine/animation/AnimatorController.h"
 
+#include "engine/assets/AssetFormat.h"
 #include "engine/object/Class.h"
 
 namespace vorpel {
@@ -25,6 +26,7 @@ void AnimatorController::Describe(Class<AnimatorController, Object>& c) {
     c.Property<&AnimatorController::Clips>("animationClips");
 }
 VORPEL_REGISTER_ENGINE(AnimatorController);
+VORPEL_ASSET_FORMAT(AssetFormat::Described(".controller", ClassOf<AnimatorController>));
 
 std::vector<Ref<AnimationClip>> AnimatorController::Clips() const {
     std::vector<Ref<AnimationClip>> clips;
@@ -39,11 +41,11 @@ const AnimatorState* AnimatorController::FindState(std::string_view stateName) c
     return found != states.end() ? &*found : nullptr;
 }
 
-void AnimatorController::Check() const {
+void AnimatorController::Validate() {
     const auto require = [&](bool isThere, std::string_view kind, std::string_view wanted) {
-        if (!isThere) throw Error("The animator controller \"{}\" has no {} \"{}\"", Name(), kind, wanted);
+        if (!isThere) throw Error("a transition names the unknown {} \"{}\"", kind, wanted);
     };
-    if (states.empty()) throw Error("The animator controller \"{}\" has no states", Name());
+    if (states.empty()) throw Error("an animator controller needs a state");
     for (const AnimatorTransition& transition : transitions) {
         require(transition.from.empty() || FindState(transition.from), "state", transition.from);
         require(FindState(transition.to), "state", transition.to);

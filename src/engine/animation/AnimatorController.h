@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/assets/AuthoredReader.h"
 
 namespace vorpel {
 
@@ -27,7 +28,7 @@ struct AnimatorTransition {
 };
 
 /// The asset that an `Animator` runs: a state machine with integer parameters.
-class AnimatorController final : public Object {
+class AnimatorController final : public Object, public Validated {
 public:
     static void Describe(Class<AnimatorController, Object>& c);
 
@@ -38,7 +39,7 @@ public:
     const AnimatorState* FindState(std::string_view stateName) const;
 
     /// Throws when it has no state, or a transition names a state or parameter that is not there.
-    void Check() const;
+    void Validate() override;
 
     std::map<std::string, int, std::less<>> parameters; ///< With the values that they start at.
     std::vector<AnimatorState> states;                  ///< The machine starts in the first.

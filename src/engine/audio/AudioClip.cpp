@@ -1,8 +1,19 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/assets/AssetFormat.h"
 #include "engine/object/Class.h"
 
 namespace vorpel {
+namespace {
+
+Asset::Finish DecodeSound(AssetFiles files) {
+    return
+        [sound = Sound::Decode(files.content)](Asset& asset) mutable { asset.Add(Make<AudioClip>(std::move(sound))); };
+}
+
+} // namespace
+
+VORPEL_ASSET_FORMAT({.extensions = {".wav", ".ogg", ".flac", ".mp3"}, .decode = DecodeSound});
 
 void AudioClip::Describe(Class<AudioClip, Object>& c) {
     c.Property<&AudioClip::Length>("length");

@@ -1,6 +1,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "support/EngineTest.h"
+#include "support/TestAssets.h"
 
 namespace vorpel {
 namespace {
@@ -156,6 +157,38 @@ TEST_F(Clips, GoOnAfterDisablingButStartOverAfterDeactivating) {
     animator.gameObject().SetActive(true);
     Advance(0.1);
     EXPECT_NEAR(ArmX(), 11, 1e-3);
+}
+
+TEST_F(Clips, LoadWithTheirControllerFromAuthoredFiles) {
+    const auto package = OpenAssets({
+        {"grow.clip", R"({"tracks": [{"path": "Arm", "property": "localScale",
+                                      "y": {"keys": [{"time": 0, "value": 1}, {"time": 1, "value": 3}]}}],
+                          "events": [{"time": 1, "function": "End"}]})"},
+        {"plant.controller", R"({"states": [{"name": "seed", "clip": {"name": "wait", "length": 0.5}},
+                                            {"name": "grow", "clip": "grow", "speed": 2}],
+                                 "transitions": [{"from": "seed", "to": "grow", "exitTime": 1}]})"},
+    });
+    const auto controller = package->LoadAsset<AnimatorController>("plant");
+    EXPECT_EQ(controller->Clips().at(0)->Name(), "wait");
+    receiver->gameObject().AddComponent<Animator>().SetController(controller);
+    Advance(0.75);
+    EXPECT_THAT(arm->LocalScale(), Near(Vector3(1, 2, 1)));
+    Advance(0.25);
+    EXPECT_EQ(receiver->heard, "e");
+}
+
+TEST_F(Clips, AreRefusedByNameWhenTheyMakeNoSense) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"a.controller", "{}", "needs a state"},
+        {"a.controller", R"({"states": [{"name": "x"}], "transitions": [{"to": "y"}]})", "unknown state \"y\""},
+        {"a.controller", R"({"states": [{"name": "x"}], "transitions": [{"to": "x", "when": {"p": 1}}]})",
+         "unknown parameter \"p\""},
+        {"a.clip", R"({"events": [{"time": -1, "function": "F"}]})", "before the start"},
+        {"a.clip", R"({"tracks": [{"property": "colour"}]})", "colour"},
+    };
+    for (const auto& [file, content, reason] : cases) {
+        EXPECT_THAT(RefusalOf({{file, content}}), testing::AllOf(HasSubstr(file), HasSubstr(reason)));
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/audio/SoundDevice.h"
 #include "support/EngineTest.h"
 #include "support/Sounds.h"
+#include "support/TestAssets.h"
 
 namespace vorpel {
 namespace {
@@ -101,6 +102,15 @@ TEST_F(SilentOutput, KeepsRealTime) {
     EXPECT_NEAR(source.Position(), 0.5, 1e-2);
     Advance(0.6);
     EXPECT_FALSE(source.IsPlaying());
+}
+
+using SoundFiles = EngineTest;
+
+TEST_F(SoundFiles, LoadAsClipsOrAreRefusedByName) {
+    const std::string wave(AsText(WaveFile(SteadySound(0.25f, 1, 1))));
+    EXPECT_EQ(OpenAssets({{"hit.wav", wave}})->LoadAsset<AudioClip>("hit")->Length(), 0.25f);
+    EXPECT_THAT(RefusalOf({{"cut.wav", wave.substr(0, 999)}}),
+                testing::AllOf(HasSubstr("cut.wav"), HasSubstr("damaged")));
 }
 
 } // namespace
