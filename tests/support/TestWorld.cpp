@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "engine/device/InputSystem.h"
+
 namespace vorpel {
 namespace {
 
@@ -42,8 +44,13 @@ void TestWorld::MakeWorld(bool isPlaying) {
     Devices devices = StandInDevices();
     clock = std::make_shared<SteppedClock>(frameTime);
     devices.Set<Clock>(clock);
+    display = std::make_shared<MemoryDisplay>(glm::ivec2(750, 1500));
+    devices.Set<Display>(display);
+    gpu = std::make_shared<CountingGpu>();
+    devices.Set<Gpu>(gpu);
     Configure(settings, devices);
     world = std::make_unique<World>(std::move(settings), std::move(devices), isPlaying);
+    World::Use<InputSystem>();
 }
 
 void TestWorld::EndWorld() {

@@ -2,9 +2,11 @@
 
 #include <chrono>
 
+#include "engine/device/MemoryDisplay.h"
 #include "engine/script/LuaState.h"
 #include "engine/world/Clock.h"
 #include "engine/world/World.h"
+#include "support/CountingGpu.h"
 #include "support/TempFolder.h"
 
 namespace vorpel {
@@ -59,6 +61,8 @@ public:
 
     TempFolder folder; ///< Holds the application folder "app" and the persistent data folder "data".
     std::shared_ptr<SteppedClock> clock;
+    std::shared_ptr<MemoryDisplay> display; ///< 750 by 1500 pixels at first. Feed it events.
+    std::shared_ptr<CountingGpu> gpu;
     std::unique_ptr<World> world;
 
 protected:

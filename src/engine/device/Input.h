@@ -22,6 +22,8 @@ struct Keystroke {
 /// at least a frame, however quick it was. The wheel plays a two-finger pinch about the pointer.
 class Input {
 public:
+    static void Describe(Class<Input>& c);
+
     static constexpr int primaryButton = 0;
     static constexpr int buttonCount = 3;
 

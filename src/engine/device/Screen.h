@@ -3,12 +3,15 @@
 #include <string>
 
 #include "engine/base/Math.h"
+#include "engine/object/Object.h"
 
 namespace vorpel {
 
 /// The world's display.
 class Screen {
 public:
+    static void Describe(Class<Screen>& c);
+
     static int Width();
     static int Height();
     static Vector2 Size() { return {Width(), Height()}; }

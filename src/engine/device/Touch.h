@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/object/Object.h"
 
 namespace vorpel {
 
@@ -8,6 +9,8 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 /// A finger on the screen, as of this frame.
 struct Touch {
+    static void Describe(Class<Touch>& c);
+
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
     Vector2 position;

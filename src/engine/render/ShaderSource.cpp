@@ -197,6 +197,11 @@ int ShaderSource::LevelFor(int maximum) const {
     return above == levels.begin() ? levels.front() : *std::prev(above);
 }
 
+KeywordSet ShaderSource::BitOf(PropertyId keyword) const {
+    const auto found = std::ranges::find(keywords, keyword);
+    return found != keywords.end() ? KeywordSet{1} << (found - keywords.begin()) : 0;
+}
+
 ProgramSource ShaderSource::Variant(size_t pass, KeywordSet enabled, int level) const {
     std::string defines = fmt::format("#define PASS {}\n#define LOD {}\n", pass, level);
     for (size_t i = 0; i < keywords.size(); ++i) {

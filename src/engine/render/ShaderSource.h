@@ -55,6 +55,9 @@ struct ShaderSource {
     /// The declared level that serves under this global maximum.
     int LevelFor(int maximum) const;
 
+    /// Empty for a keyword that the shader does not declare.
+    KeywordSet BitOf(PropertyId keyword) const;
+
     ProgramSource Variant(size_t pass, KeywordSet enabled, int level) const;
 
     std::string name;

@@ -1,14 +1,21 @@
 #include "engine/world/Scene.h"
 
+#include "engine/world/Time.h"
+
 namespace vorpel {
 namespace {
 
 Static<std::vector<Transform*>> roots;
+Static<double> replacedAt;
 
 } // namespace
 
 std::vector<Transform*>& Scene::MutableRoots() {
     return *roots;
+}
+
+float Scene::Age() {
+    return static_cast<float>(Time::Exact() - *replacedAt);
 }
 
 GameObject* Scene::Find(std::string_view path) {
@@ -28,6 +35,7 @@ GameObject* Scene::Find(std::string_view path) {
 }
 
 void Scene::Clear(bool keptToo) {
+    replacedAt = Time::Exact();
     for (Transform* root : std::vector(*roots)) {
         if (!root->Parent() && (keptToo || !root->gameObject().IsKept())) ObjectStore::DestroyNow(root->gameObject());
     }

@@ -9,6 +9,9 @@ class Scene {
 public:
     static const std::vector<Transform*>& Roots() { return MutableRoots(); }
 
+    /// The game time since the scene was last replaced.
+    static float Age();
+
     /// The first active object of that name, or at a path such as "a/b"; null when there is none.
     static GameObject* Find(std::string_view path);
 

@@ -64,9 +64,7 @@ void GlesProgram::Set(size_t uniform, const Matrix& value) {
 }
 
 void GlesProgram::Set(size_t uniform, GpuTexture& texture) {
-    const auto unit = static_cast<float>(textures.size());
-    Store(uniform, GL_SAMPLER_2D, Widened(Vector4(unit)));
-    textures.push_back(static_cast<GlesTexture*>(&texture));
+    uniforms[uniform].texture = static_cast<GlesTexture*>(&texture);
 }
 
 void GlesProgram::Store(size_t uniform, GLenum type, const Matrix& value) {
@@ -76,22 +74,21 @@ void GlesProgram::Store(size_t uniform, GLenum type, const Matrix& value) {
 
 void GlesProgram::Bind() {
     glUseProgram(program);
+    GLint unit = 0;
     for (Uniform& uniform : uniforms) {
+        if (GlesTexture* texture = std::exchange(uniform.texture, nullptr)) {
+            glActiveTexture(GL_TEXTURE0 + unit);
+            texture->Bind();
+            glUniform1i(uniform.location, unit++);
+        }
         if (!std::exchange(uniform.isChanged, false)) continue;
         const float* floats = &uniform.value[0][0];
         switch (uniform.type) {
             case GL_FLOAT: glUniform1fv(uniform.location, 1, floats); break;
             case GL_FLOAT_VEC4: glUniform4fv(uniform.location, 1, floats); break;
-            case GL_FLOAT_MAT4: glUniformMatrix4fv(uniform.location, 1, GL_FALSE, floats); break;
-            default: glUniform1i(uniform.location, ToInt(*floats));
+            default: glUniformMatrix4fv(uniform.location, 1, GL_FALSE, floats);
         }
     }
-    GLenum unit = GL_TEXTURE0;
-    for (GlesTexture* texture : textures) {
-        glActiveTexture(unit++);
-        texture->Bind();
-    }
-    textures.clear();
 }
 
 } // namespace vorpel

@@ -29,13 +29,13 @@ private:
         GLenum type = GL_NONE;
         Matrix value{0}; ///< Smaller values lie at its start.
         bool isChanged = false;
+        GlesTexture* texture = nullptr;
     };
 
     void Store(size_t uniform, GLenum type, const Matrix& value);
 
     GLuint program;
     std::vector<Uniform> uniforms;
-    std::vector<GlesTexture*> textures;
 };
 
 } // namespace vorpel

@@ -29,6 +29,10 @@ struct PixelRect {
     int width = 0;
     int height = 0;
 
+    bool LiesWithin(int outerWidth, int outerHeight) const {
+        return x >= 0 && y >= 0 && width >= 0 && height >= 0 && width <= outerWidth - x && height <= outerHeight - y;
+    }
+
     bool operator==(const PixelRect&) const = default;
 };
 

@@ -1,0 +1,41 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/render/Lightmaps.h"
+
+namespace vorpel {
+
+void MeshFilter::Describe(Class<MeshFilter, Component>& c) {
+    c.Field<&MeshFilter::sharedMesh>("sharedMesh", Authored | Scripted);
+    c.Field<&MeshFilter::sharedMesh>("mesh");
+    c.Method<&MeshFilter::CreatePrimitive>("CreatePrimitive");
+}
+VORPEL_REGISTER_ENGINE(MeshFilter);
+
+GameObject& MeshFilter::CreatePrimitive(Primitive primitive) {
+    GameObject& object = GameObject::Create("Primitive");
+    object.AddComponent<MeshFilter>().sharedMesh = Mesh::Of(primitive);
+    object.AddComponent<MeshRenderer>();
+    return object;
+}
+
+void MeshRenderer::Describe(Class<MeshRenderer, Renderer>&) {}
+VORPEL_REGISTER_ENGINE(MeshRenderer);
+
+void MeshRenderer::AddToCamera(const Camera& camera, DrawList& list) {
+    if (!filter) filter = gameObject().GetComponent<MeshFilter>();
+    Mesh* mesh = filter ? filter->sharedMesh.Get() : nullptr;
+    if (!mesh) return;
+
+    DrawItem item{.mesh = mesh, .toWorld = transform().LocalToWorld()};
+    if (const Ref<Texture2D> lightmap = Lightmaps::At(lightmapIndex)) {
+        Lightmaps::Write(lightmapProperties, lightmap, lightmapScaleOffset);
+        item.addedProperties = &lightmapProperties;
+        item.addedKeyword = Lightmaps::Keyword();
+    }
+    for (size_t part = 0; part < mesh->PartCount(); ++part) {
+        item.indices = mesh->Part(part);
+        Add(camera, list, item, mesh->GetBounds(), part);
+    }
+}
+
+} // namespace vorpel

@@ -1,0 +1,49 @@
+#include "engine/render/SpriteRenderer.h"
+
+namespace vorpel {
+namespace {
+
+const PropertyId alphaSplit = "_ALPHASPLIT";
+const PropertyId alphaTexture = "_AlphaTex";
+
+} // namespace
+
+void SpriteRenderer::Describe(Class<SpriteRenderer, Renderer>& c) {
+    c.Field<&SpriteRenderer::sprite>("sprite", Authored | Scripted);
+    c.Field<&SpriteRenderer::color>("color", Authored | Scripted);
+    c.Field<&SpriteRenderer::flipX>("flipX", Authored | Scripted);
+    c.Field<&SpriteRenderer::flipY>("flipY", Authored | Scripted);
+}
+VORPEL_REGISTER_ENGINE(SpriteRenderer);
+
+void SpriteRenderer::AddToCamera(const Camera& camera, DrawList& list) {
+    if (!sprite) return;
+    UpdateMesh();
+    DrawItem item{.mesh = mesh.Get(),
+                  .indices = mesh->Part(0),
+                  .mainTexture = sprite->texture.Get(),
+                  .toWorld = transform().LocalToWorld()};
+    if (sprite->alphaTexture) {
+        alphaProperties.SetTexture(alphaTexture, sprite->alphaTexture);
+        item.addedProperties = &alphaProperties;
+        item.addedKeyword = alphaSplit;
+    }
+    Add(camera, list, item, mesh->GetBounds());
+}
+
+void SpriteRenderer::UpdateMesh() {
+    const Vector2 scale = Vector2(flipX ? -1 : 1, flipY ? -1 : 1) * DivideOr(1, sprite->pixelsPerUnit, 0);
+    const Vector2 lowest = Vector2(sprite->padding) - sprite->pivot;
+    const Vector4 uv = sprite->OuterUV();
+    const auto corner = [&](Vector2 share) {
+        return Vertex{.position = {(lowest + sprite->textureRect.Size() * share) * scale, 0},
+                      .color = ToColor32(color),
+                      .uv0 = {glm::mix(Vector2(uv), Vector2(uv.z, uv.w), share), 0, 0}};
+    };
+    const std::array corners{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})};
+
+    if (!mesh) mesh = Instantiate(*Mesh::Of(Primitive::Quad));
+    if (!std::ranges::equal(corners, mesh->Vertices())) mesh->UpdateVertices(0, corners);
+}
+
+} // namespace vorpel
