@@ -1,6 +1,7 @@
 #include "engine/assets/TextAsset.h"
 
 #include "engine/assets/AssetFormat.h"
+#include "engine/base/Utf.h"
 
 namespace vorpel {
 namespace {
@@ -21,9 +22,7 @@ void TextAsset::Describe(Class<TextAsset, Object>& c) {
 VORPEL_REGISTER_ENGINE(TextAsset);
 
 std::string_view TextAsset::Text() const {
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    const std::string_view text = AsText(bytes);
-    return text.starts_with(byteOrderMark) ? text.substr(byteOrderMark.size()) : text;
+    return WithoutByteOrderMark(AsText(bytes));
 }
 
 Ref<Object> TextAsset::Clone() {

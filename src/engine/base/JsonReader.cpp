@@ -5,6 +5,7 @@
 #include <simdjson.h>
 
 #include "engine/base/Error.h"
+#include "engine/base/Utf.h"
 
 namespace vorpel {
 namespace {
@@ -108,8 +109,7 @@ struct JsonReader::Walk {
 };
 
 void JsonReader::Read(std::string_view text, int maxDepth) {
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
+    text = WithoutByteOrderMark(text);
 
     const simdjson::padded_string padded(text);
     simdjson::dom::parser parser;

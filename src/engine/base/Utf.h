@@ -17,6 +17,11 @@ constexpr bool IsLowSurrogate(char32_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
+constexpr std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    return text.starts_with(mark) ? text.substr(mark.size()) : text;
+}
+
 /// Reads the character at `position` and moves past it.
 char32_t NextCharacter(std::string_view text, size_t& position);
 char32_t NextCharacter(std::u16string_view text, size_t& position);

@@ -1,0 +1,166 @@
+#include "content/AppConfig.h"
+
+#include <unordered_map>
+
+#include "content/HexFileName.h"
+#include "content/Loader.h"
+#include "core/ExceptionHandler.h"
+#include "engine/base/Parallel.h"
+#include "engine/io/Files.h"
+#include "engine/io/Md5.h"
+#include "engine/world/Application.h"
+
+namespace vorpel {
+namespace {
+
+/// The manifest cannot list its own size, so it counts as this much.
+constexpr int manifestSize = 10000;
+constexpr std::string_view defaultChannel = "default";
+
+using Names = std::vector<std::string>;
+using Digests = std::unordered_map<std::string_view, std::string_view>;
+
+struct ListedFile {
+    Path path;
+    std::string_view digest;
+};
+
+Static<std::optional<std::string>> channel;
+
+Digests DigestsOf(const Names& names, const Names& digests) {
+    Digests byName;
+    for (size_t i = 0; i < names.size(); ++i) byName.emplace(names[i], digests[i]);
+    return byName;
+}
+
+void AddChanged(AppConfigCompareResult& result, const Digests& installed, const Names& names, const Names& digests,
+                const std::vector<int>& sizes) {
+    for (size_t i = 0; i < names.size(); ++i) {
+        const auto known = installed.find(names[i]);
+        if (known == installed.end() || known->second != digests[i]) result.Add(names[i], sizes[i]);
+    }
+}
+
+void AddListed(std::vector<ListedFile>& listed, const std::vector<Path>& files, const Digests& digests) {
+    for (const Path& file : files) {
+        const auto known = digests.find(file.filename().native());
+        if (known != digests.end()) listed.push_back({file, known->second});
+    }
+}
+
+void Verify(const ListedFile& file) {
+    const std::string digest = Md5::HexOfFile(file.path);
+    if (digest == file.digest) return;
+    throw Error("File:{} md5 verify failed, the md5 is {},and needed md5 is {}", file.path.filename().native(), digest,
+                file.digest);
+}
+
+bool VerifyFolder(const Path& folder) {
+    const std::vector<Path> files = Files::ListAll(folder);
+    const auto isManifest = [name = PackageFileName(*AppConfig::configAssetName)](const Path& file) {
+        return file.filename() == name;
+    };
+    if (std::count_if(files.begin(), files.end(), isManifest) != 1) return false;
+    const Ref<Object> manifest = Loader::BlockLoadAssetWithPath(*std::find_if(files.begin(), files.end(), isManifest),
+                                                                *AppConfig::configAssetName, ClassOf<AppConfig>());
+    if (!manifest) return false;
+
+    const AppConfigABDepends& lists = manifest.As<AppConfig>()->Lists();
+    std::vector<ListedFile> listed;
+    AddListed(listed, files, DigestsOf(lists.abs, lists.md5ForCheck));
+    AddListed(listed, files, DigestsOf(lists.luas, lists.luaMd5s));
+    ForEachInParallel(listed.size(), [&](size_t i) { Verify(listed[i]); });
+    return true;
+}
+
+std::optional<std::string> ReadChannel() {
+    try {
+        const Json ver =
+            Json::Parse(Loader::BlockLoadText(Application::StreamingAssetsPath() + "/ver.txt").value_or(""));
+        const Json* member = ver.Find("channel");
+        if (member) return member->IsString() ? std::optional(member->AsString()) : std::nullopt;
+    } catch (const Error&) {
+        // A file that is missing or is no JSON object names no channel.
+    }
+    return std::string(defaultChannel);
+}
+
+} // namespace
+
+void AppConfigCompareResult::Describe(Class<AppConfigCompareResult, Record>& c) {
+    c.Constructor<>();
+    c.Field<&AppConfigCompareResult::files>("files");
+    c.Field<&AppConfigCompareResult::sizes>("sizes");
+    c.Field<&AppConfigCompareResult::total>("total");
+}
+VORPEL_REGISTER(AppConfigCompareResult);
+
+void AppConfigCompareResult::Add(const std::string& file, int size) {
+    files.push_back(file);
+    sizes.push_back(size);
+    total += size;
+}
+
+void AppConfig::Describe(Class<AppConfig, Object>& c) {
+    c.Field<&AppConfig::allMediators>("allMediators", Authored | Scripted);
+    c.Field<&AppConfig::allLuaConfig>("allLuaConfig", Authored | Scripted);
+    c.Field<&AppConfig::depends>("depends", Authored | Scripted);
+    c.Field<&AppConfig::version>("version", Authored | Scripted);
+    c.Field<&AppConfig::remotes>("remotes", Authored | Scripted);
+    c.Field<&AppConfig::instance>("instance");
+    c.Field<&AppConfig::configAssetName>("configAssetName");
+    c.Method<&AppConfig::Init>("Init");
+    c.Method<&AppConfig::GetChannel>("GetChannel");
+    c.Method<&AppConfig::VerifyAssets>("VerifyAssets");
+    c.Method<&AppConfig::isRemote>("isRemote");
+    c.Method<&AppConfig::Compare>("Compare");
+}
+VORPEL_REGISTER(AppConfig);
+
+void AppConfig::Init() {
+    instance = Load();
+    if (!*instance) return ExceptionHandler::HandleWorseException("Can not read app config, app can not run any more!");
+    for (const std::string& name : (*instance)->remotes) (*instance)->remoteMap.insert(PackageFileName(name));
+}
+
+Ref<AppConfig> AppConfig::Load() {
+    return Loader::BlockLoadAsset(*configAssetName, ClassOf<AppConfig>()).As<AppConfig>();
+}
+
+std::optional<std::string> AppConfig::GetChannel() {
+    if (!*channel) channel = ReadChannel();
+    return *channel;
+}
+
+bool AppConfig::VerifyAssets(const Path& path) {
+    try {
+        return Files::IsFolder(path) && VerifyFolder(path);
+    } catch (const Error& failure) {
+        ExceptionHandler::HandleNormalException(failure.what());
+        return false;
+    }
+}
+
+std::shared_ptr<AppConfigCompareResult> AppConfig::Compare(const AppConfig& other) const {
+    const AppConfigABDepends& installed = Lists();
+    const AppConfigABDepends& wanted = other.Lists();
+    auto result = std::make_shared<AppConfigCompareResult>();
+    AddChanged(*result, DigestsOf(installed.abs, installed.md5), wanted.abs, wanted.md5, wanted.sizes);
+    AddChanged(*result, DigestsOf(installed.luas, installed.luaMd5s), wanted.luas, wanted.luaMd5s, wanted.luaSizes);
+    result->Add(PackageFileName(*configAssetName), manifestSize);
+    return result;
+}
+
+bool AppConfig::ListsScript(std::string_view fileName, std::string_view digest) const {
+    if (!depends) return false;
+    const size_t index = std::find(depends->luas.begin(), depends->luas.end(), fileName) - depends->luas.begin();
+    return index < std::min(depends->luas.size(), depends->luaMd5s.size()) && depends->luaMd5s[index] == digest;
+}
+
+const AppConfigABDepends& AppConfig::Lists() const {
+    if (!depends) throw Error("the manifest has no lists");
+    depends->CheckLists();
+    return *depends;
+}
+
+} // namespace vorpel

@@ -1,0 +1,35 @@
+#include "content/AtlasRelative.h"
+
+#include "content/Loader.h"
+#include "core/ExceptionHandler.h"
+
+namespace vorpel {
+
+void AtlasRelative::Describe(Class<AtlasRelative, Object>& c) {
+    c.Field<&AtlasRelative::sprites>("sprites", Authored);
+    c.Field<&AtlasRelative::atlasName>("atlasName", Authored);
+}
+VORPEL_REGISTER(AtlasRelative);
+
+void AtlasRelative::Init() {
+    instance = Loader::BlockLoadAsset(std::string(assetName), ClassOf<AtlasRelative>()).As<AtlasRelative>();
+    if (*instance) {
+        (*instance)->InitMap();
+    } else {
+        ExceptionHandler::HandleWorseException("Can not read atlas_relative, app can not run any more!");
+    }
+}
+
+std::optional<std::string> AtlasRelative::GetAtlasName(const std::string& spriteName) {
+    if (!*instance) return std::nullopt;
+    const auto found = (*instance)->map.find(spriteName);
+    return found != (*instance)->map.end() ? std::optional(found->second) : std::nullopt;
+}
+
+void AtlasRelative::InitMap() {
+    for (size_t i = 0; i < std::min(sprites.size(), atlasName.size()); ++i) {
+        if (!map.emplace(sprites[i], atlasName[i]).second) Log::Error("{} contains", sprites[i]);
+    }
+}
+
+} // namespace vorpel

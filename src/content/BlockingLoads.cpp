@@ -1,0 +1,50 @@
+#include "content/AssetBundlePathDefine.h"
+#include "content/HexFileName.h"
+#include "content/Loader.h"
+#include "engine/assets/Package.h"
+#include "engine/base/Utf.h"
+#include "engine/io/Files.h"
+#include "engine/io/HttpRequest.h"
+
+namespace vorpel {
+namespace {
+
+bool IsUrl(std::string_view path) {
+    return path.find("://") != std::string_view::npos;
+}
+
+Ref<Object> TakeAsset(Package& package, const std::string& assetName, const ClassInfo& type) {
+    Ref<Object> asset = package.LoadAsset(assetName, &type);
+    package.Unload(false);
+    return asset;
+}
+
+} // namespace
+
+std::optional<std::string> Loader::BlockLoadText(const std::string& path) {
+    const std::optional<Bytes> bytes = IsUrl(path) || Files::IsFile(path) ? BlockLoadBytes(path) : std::nullopt;
+    if (!bytes) return std::nullopt;
+    return std::string(WithoutByteOrderMark(AsText(*bytes)));
+}
+
+std::optional<Bytes> Loader::BlockLoadBytes(const std::string& path) {
+    if (!IsUrl(path)) return Files::Read(path);
+    HttpRequest request(path);
+    if (!request.Failed()) return std::move(request.Body());
+    Log::Write(LogLevel::Error, request.ErrorText());
+    return std::nullopt;
+}
+
+Ref<Object> Loader::BlockLoadAsset(const std::string& assetName, const ClassInfo& type) {
+    for (const std::string& place : AssetBundlePathDefine::PlacesOf(PackageFileName(assetName))) {
+        if (const Ref<Package> package = Package::LoadFromFile(place)) return TakeAsset(*package, assetName, type);
+    }
+    return nullptr;
+}
+
+Ref<Object> Loader::BlockLoadAssetWithPath(const Path& path, const std::string& assetName, const ClassInfo& type) {
+    const Ref<Package> package = Files::IsFile(path) ? Package::LoadFromFile(path) : nullptr;
+    return package ? TakeAsset(*package, assetName, type) : nullptr;
+}
+
+} // namespace vorpel
