@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct lua_State;
+
+// Between JSON text and values on Lua's stack, with nothing built in between. Tables are read raw.
+
+namespace vorpel {
+
+constexpr int maxLuaJsonDepth = 1000;
+
+/// Pushes the table that the text describes, or nil for a text that is broken, too deep, or no array or object.
+void PushDecodedJson(lua_State* lua, std::string_view text);
+
+/// None for a value that JSON cannot hold, which includes one that is cyclic or too deep.
+std::optional<std::string> EncodeAsJson(lua_State* lua, int index);
+
+/// Pushes a value, a table as a deep copy without metatables. Throws for a table that is cyclic or too deep.
+void PushPlainCopy(lua_State* lua, int index);
+
+} // namespace vorpel
