@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/Error.h"
+#include "engine/object/Class.h"
 
 namespace vorpel {
 namespace {
@@ -20,6 +20,20 @@ Bezier& Segment(const std::shared_ptr<Bezier>& bezier) {
 }
 
 } // namespace
+
+void Bezier::Describe(Class<Bezier, Record>& c) {
+    c.Constructor<Vector3, Vector3>();
+    c.Constructor<Vector3, Vector3, Vector3>();
+    c.Field<&Bezier::p0>("p0");
+    c.Field<&Bezier::p1>("p1");
+    c.Field<&Bezier::p2>("p2");
+    c.Field<&Bezier::length>("length");
+    c.Field<&Bezier::powType>("powType");
+    c.Method<&Bezier::GetPointAtTime>("GetPointAtTime");
+    c.Method<&Bezier::GetDir>("GetDir");
+    c.Method<&Bezier::CalLenth>("CalLenth");
+}
+VORPEL_REGISTER(Bezier);
 
 Vector3 Bezier::GetPointAtTime(float t) const {
     const float s = 1 - t;
@@ -40,6 +54,17 @@ void Bezier::CalLenth() {
         previous = point;
     }
 }
+
+void BezierGroup::Describe(Class<BezierGroup, Record>& c) {
+    c.Constructor<>();
+    c.Field<&BezierGroup::beziers>("beziers");
+    c.Field<&BezierGroup::length>("length");
+    c.Method<&BezierGroup::AddBezier>("AddBezier");
+    c.Method<&BezierGroup::CalLenth>("CalLenth");
+    c.Method<&BezierGroup::GetPointAtTime>("GetPointAtTime");
+    c.Method<&BezierGroup::GetDir>("GetDir");
+}
+VORPEL_REGISTER(BezierGroup);
 
 void BezierGroup::AddBezier(std::shared_ptr<Bezier> bezier) {
     if (Segment(bezier).powType == Bezier::straight && Coincide(bezier->p0, bezier->p1)) return;

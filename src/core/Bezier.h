@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/object/Object.h"
 
 namespace vorpel {
 
 /// A straight segment from `p0` to `p1`, or a quadratic curve from `p0` past `p1` to `p2`.
-class Bezier {
+class Bezier final : public Record {
 public:
+    static void Describe(Class<Bezier, Record>& c);
+
     static constexpr int straight = 2;
     static constexpr int quadratic = 3;
 
@@ -31,8 +34,10 @@ public:
 };
 
 /// Segments joined into one path, in which each takes a share of the time that matches its length.
-class BezierGroup {
+class BezierGroup final : public Record {
 public:
+    static void Describe(Class<BezierGroup, Record>& c);
+
     /// Leaves out a straight segment without length.
     void AddBezier(std::shared_ptr<Bezier> bezier);
     /// Measures every segment and `length`.

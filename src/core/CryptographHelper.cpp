@@ -6,8 +6,23 @@
 #include "engine/io/Base64.h"
 #include "engine/io/Files.h"
 #include "engine/io/Md5.h"
+#include "engine/object/Class.h"
 
 namespace vorpel {
+
+void CryptographHelper::Describe(Class<CryptographHelper>& c) {
+    c.Method<&CryptographHelper::Md5Bytes>("Md5Bytes");
+    c.Method<&CryptographHelper::Md5Bytes>("Md5BytesTo32");
+    c.Method<&CryptographHelper::Md5String>("Md5String");
+    c.Method<&CryptographHelper::Encrypt>("Encrypt");
+    c.Method<&CryptographHelper::Decrypt>("Decrypt");
+    c.Method<&CryptographHelper::CrypfString>("CrypfString");
+    c.Method<&Base64::Encode>("Base64ToString");
+    c.Method<&Base64::Decode>("Base64ToBinary");
+    c.StaticMethod("CompareFile", [](std::string_view a, std::string_view b) { return CompareFile(a, b); });
+    c.StaticMethod("CompareFile", [](ByteView bytes, std::string_view path) { return CompareFile(bytes, path); });
+}
+VORPEL_REGISTER(CryptographHelper);
 
 std::string CryptographHelper::Md5Bytes(ByteView bytes) {
     return Md5::HexOf(bytes);

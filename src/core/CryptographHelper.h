@@ -4,12 +4,15 @@
 #include <string_view>
 
 #include "engine/base/Bytes.h"
+#include "engine/object/Object.h"
 
 namespace vorpel {
 
 /// Standard digests and ciphers. It holds no keys.
 class CryptographHelper {
 public:
+    static void Describe(Class<CryptographHelper>& c);
+
     /// 32 lower-case hexadecimal digits.
     static std::string Md5Bytes(ByteView bytes);
     static std::string Md5String(std::string_view text) { return Md5Bytes(AsBytes(text)); }

@@ -6,8 +6,22 @@
 #include "engine/base/Random.h"
 #include "engine/base/Utf.h"
 #include "engine/io/Base64.h"
+#include "engine/object/Class.h"
 
 namespace vorpel {
+
+void CustomCryptograph::Describe(Class<CustomCryptograph>& c) {
+    using OfBytes = void (*)(Bytes&, std::string_view);
+    using OfText = std::string (*)(std::string_view, std::string_view);
+    c.Method<OfBytes{Encrypt}>("Encrypt");
+    c.Method<OfText{Encrypt}>("Encrypt");
+    c.Method<OfBytes{Decrypt}>("Decrypt");
+    c.Method<OfText{Decrypt}>("Decrypt");
+    c.Method<OfText{Encrypt}>("EncryptLua");
+    c.Method<OfText{Decrypt}>("DecryptLua");
+    c.Method<&CustomCryptograph::EncryptBytes>("EncryptBytes");
+}
+VORPEL_REGISTER(CustomCryptograph);
 
 void CustomCryptograph::Encrypt(Bytes& data, std::string_view key) {
     if (key.empty()) throw Error("the key is empty");

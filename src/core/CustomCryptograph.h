@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/base/Bytes.h"
+#include "engine/object/Object.h"
 
 namespace vorpel {
 
@@ -11,6 +12,8 @@ namespace vorpel {
 /// nobody else. Everything here throws for an empty key.
 class CustomCryptograph {
 public:
+    static void Describe(Class<CustomCryptograph>& c);
+
     /// In place.
     static void Encrypt(Bytes& data, std::string_view key);
     static void Decrypt(Bytes& data, std::string_view key) { Encrypt(data, key); }

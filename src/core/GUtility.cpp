@@ -2,8 +2,15 @@
 
 #include "engine/base/Utf.h"
 #include "engine/io/Md5.h"
+#include "engine/object/Class.h"
 
 namespace vorpel {
+
+void GUtility::Describe(Class<GUtility>& c) {
+    c.Method<&GUtility::HashString>("HashString");
+    c.Method<&GUtility::Md5Sum>("Md5Sum");
+}
+VORPEL_REGISTER(GUtility);
 
 int GUtility::HashString(std::string_view text) {
     constexpr std::uint32_t offsetBasis = 0x811C9DC5;

@@ -3,11 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/object/Object.h"
+
 namespace vorpel {
 
 /// Hashes of text that the game's server computes in the same way.
 class GUtility {
 public:
+    static void Describe(Class<GUtility>& c);
+
     /// FNV-1a over the UTF-16 units, without its top bit.
     static int HashString(std::string_view text);
 

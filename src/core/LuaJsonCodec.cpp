@@ -18,48 +18,48 @@ constexpr int slotsPerLevel = 6;
 /// A few tables that name each other twice over describe more text than there is memory.
 constexpr size_t maxEncodedSize = 256 << 20;
 
-void EnterLevel(lua_State* lua, int depth) {
-    if (depth >= maxLuaJsonDepth || !lua_checkstack(lua, slotsPerLevel)) {
+void EnterLevel(lua_State* L, int depth) {
+    if (depth >= maxLuaJsonDepth || !lua_checkstack(L, slotsPerLevel)) {
         throw Error("the table is cyclic or nested more than {} levels deep", maxLuaJsonDepth);
     }
 }
 
 class TableBuilder final : public JsonReader {
 public:
-    explicit TableBuilder(lua_State* lua) : lua(lua) {}
+    explicit TableBuilder(lua_State* L) : L(L) {}
 
 private:
-    void Null() override { lua_pushnil(lua); }
-    void Bool(bool flag) override { lua_pushboolean(lua, flag); }
-    void Integer(std::int64_t whole) override { lua_pushnumber(lua, static_cast<double>(whole)); }
-    void Number(double number) override { lua_pushnumber(lua, number == 0 ? 0 : number); }
-    void String(std::string_view text) override { lua_pushlstring(lua, text.data(), text.size()); }
+    void Null() override { lua_pushnil(L); }
+    void Bool(bool flag) override { lua_pushboolean(L, flag); }
+    void Integer(std::int64_t whole) override { lua_pushnumber(L, static_cast<double>(whole)); }
+    void Number(double number) override { lua_pushnumber(L, number == 0 ? 0 : number); }
+    void String(std::string_view text) override { lua_pushlstring(L, text.data(), text.size()); }
     void BeginArray(size_t count) override { NewTable(count, 0); }
-    void EndItem(size_t index) override { lua_rawseti(lua, -2, static_cast<int>(index + 1)); }
+    void EndItem(size_t index) override { lua_rawseti(L, -2, static_cast<int>(index + 1)); }
     void BeginObject(size_t count) override { NewTable(0, count); }
     void BeginMember(std::string_view name) override { String(name); }
-    void EndMember() override { lua_rawset(lua, -3); }
+    void EndMember() override { lua_rawset(L, -3); }
 
     void NewTable(size_t items, size_t members) {
-        EnterLevel(lua, 0);
-        lua_createtable(lua, static_cast<int>(items), static_cast<int>(members));
+        EnterLevel(L, 0);
+        lua_createtable(L, static_cast<int>(items), static_cast<int>(members));
     }
 
-    lua_State* lua;
+    lua_State* L;
 };
 
 /// Each function writes the value on top of the stack, and leaves it there.
 class TextBuilder {
 public:
-    explicit TextBuilder(lua_State* lua) : lua(lua) {}
+    explicit TextBuilder(lua_State* L) : L(L) {}
 
     void Value(int depth) {
-        switch (lua_type(lua, -1)) {
+        switch (lua_type(L, -1)) {
             case LUA_TTABLE: return Table(depth);
             case LUA_TSTRING: return String(-1);
-            case LUA_TNUMBER: return AppendJsonNumber(text, lua_tonumber(lua, -1));
-            case LUA_TBOOLEAN: text += lua_toboolean(lua, -1) ? "true" : "false"; return;
-            default: throw Error("JSON cannot hold a {}", luaL_typename(lua, -1));
+            case LUA_TNUMBER: return AppendJsonNumber(text, lua_tonumber(L, -1));
+            case LUA_TBOOLEAN: text += lua_toboolean(L, -1) ? "true" : "false"; return;
+            default: throw Error("JSON cannot hold a {}", luaL_typename(L, -1));
         }
     }
 
@@ -67,7 +67,7 @@ public:
 
 private:
     void Table(int depth) {
-        EnterLevel(lua, depth);
+        EnterLevel(L, depth);
         if (text.size() > maxEncodedSize) throw Error("the table is too large");
         if (const auto count = ListLength()) return Items(*count, depth + 1);
         Members(depth + 1);
@@ -77,10 +77,10 @@ private:
     std::optional<int> ListLength() {
         int count = 0;
         double highest = 0;
-        for (lua_pushnil(lua); lua_next(lua, -2); lua_pop(lua, 1)) {
-            const double key = lua_type(lua, -2) == LUA_TNUMBER ? lua_tonumber(lua, -2) : 0;
+        for (lua_pushnil(L); lua_next(L, -2); lua_pop(L, 1)) {
+            const double key = lua_type(L, -2) == LUA_TNUMBER ? lua_tonumber(L, -2) : 0;
             if (key != ++count && (key < 1 || key != std::floor(key))) {
-                lua_pop(lua, 2);
+                lua_pop(L, 2);
                 return std::nullopt;
             }
             highest = std::max(highest, key);
@@ -92,16 +92,16 @@ private:
         text += '[';
         for (int key = 1; key <= count; ++key) {
             if (key > 1) text += ',';
-            lua_rawgeti(lua, -1, key);
+            lua_rawgeti(L, -1, key);
             Value(depth);
-            lua_pop(lua, 1);
+            lua_pop(L, 1);
         }
         text += ']';
     }
 
     void Members(int depth) {
         char lead = '{';
-        for (lua_pushnil(lua); lua_next(lua, -2); lua_pop(lua, 1)) {
+        for (lua_pushnil(L); lua_next(L, -2); lua_pop(L, 1)) {
             text += std::exchange(lead, ',');
             Key();
             text += ':';
@@ -112,68 +112,68 @@ private:
 
     /// The key lies below its value.
     void Key() {
-        if (lua_type(lua, -2) == LUA_TSTRING) return String(-2);
-        if (lua_istable(lua, -2)) throw Error("a table cannot be a key in JSON");
-        lua_pushvalue(lua, -2);
+        if (lua_type(L, -2) == LUA_TSTRING) return String(-2);
+        if (lua_istable(L, -2)) throw Error("a table cannot be a key in JSON");
+        lua_pushvalue(L, -2);
         text += '"';
         Value(0);
         text += '"';
-        lua_pop(lua, 1);
+        lua_pop(L, 1);
     }
 
     void String(int index) {
         size_t size = 0;
-        const char* characters = lua_tolstring(lua, index, &size);
+        const char* characters = lua_tolstring(L, index, &size);
         if (text.size() + size > maxEncodedSize) throw Error("the table is too large");
         AppendJsonString(text, {characters, size});
     }
 
-    lua_State* lua;
+    lua_State* L;
 };
 
 /// Replaces the value on top by its copy. The table at `copies` holds the finished ones by their originals.
-void CopyTop(lua_State* lua, int copies, int depth) {
-    if (!lua_istable(lua, -1)) return;
-    EnterLevel(lua, depth);
-    const int original = lua_gettop(lua);
-    lua_pushvalue(lua, original);
-    lua_rawget(lua, copies);
-    if (lua_isnil(lua, -1)) {
-        lua_pop(lua, 1);
-        lua_newtable(lua);
-        for (lua_pushnil(lua); lua_next(lua, original);) {
-            CopyTop(lua, copies, depth + 1);
-            lua_pushvalue(lua, -2);
-            lua_insert(lua, -2);
-            lua_rawset(lua, original + 1);
+void CopyTop(lua_State* L, int copies, int depth) {
+    if (!lua_istable(L, -1)) return;
+    EnterLevel(L, depth);
+    const int original = lua_gettop(L);
+    lua_pushvalue(L, original);
+    lua_rawget(L, copies);
+    if (lua_isnil(L, -1)) {
+        lua_pop(L, 1);
+        lua_newtable(L);
+        for (lua_pushnil(L); lua_next(L, original);) {
+            CopyTop(L, copies, depth + 1);
+            lua_pushvalue(L, -2);
+            lua_insert(L, -2);
+            lua_rawset(L, original + 1);
         }
-        lua_pushvalue(lua, original);
-        lua_pushvalue(lua, -2);
-        lua_rawset(lua, copies);
+        lua_pushvalue(L, original);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, copies);
     }
-    lua_replace(lua, original);
+    lua_replace(L, original);
 }
 
 } // namespace
 
-void PushDecodedJson(lua_State* lua, std::string_view text) {
-    const int top = lua_gettop(lua);
+void PushDecodedJson(lua_State* L, std::string_view text) {
+    const int top = lua_gettop(L);
     try {
-        TableBuilder(lua).Read(text, maxLuaJsonDepth);
-        if (lua_istable(lua, -1)) return;
+        TableBuilder(L).Read(text, maxLuaJsonDepth);
+        if (lua_istable(L, -1)) return;
     } catch (const Error&) {
         // Scripts learn of it by the nil.
     }
-    lua_settop(lua, top);
-    lua_pushnil(lua);
+    lua_settop(L, top);
+    lua_pushnil(L);
 }
 
-std::optional<std::string> EncodeAsJson(lua_State* lua, int index) {
-    const int top = lua_gettop(lua);
-    const ScopeExit restore([&] { lua_settop(lua, top); });
+std::optional<std::string> EncodeAsJson(lua_State* L, int index) {
+    const int top = lua_gettop(L);
+    const ScopeExit restore([&] { lua_settop(L, top); });
     try {
-        lua_pushvalue(lua, index);
-        TextBuilder builder(lua);
+        lua_pushvalue(L, index);
+        TextBuilder builder(L);
         builder.Value(0);
         return std::move(builder.text);
     } catch (const Error&) {
@@ -181,12 +181,12 @@ std::optional<std::string> EncodeAsJson(lua_State* lua, int index) {
     }
 }
 
-void PushPlainCopy(lua_State* lua, int index) {
-    lua_pushvalue(lua, index);
-    lua_newtable(lua);
-    lua_insert(lua, -2);
-    CopyTop(lua, lua_gettop(lua) - 1, 0);
-    lua_remove(lua, -2);
+void PushPlainCopy(lua_State* L, int index) {
+    lua_pushvalue(L, index);
+    lua_newtable(L);
+    lua_insert(L, -2);
+    CopyTop(L, lua_gettop(L) - 1, 0);
+    lua_remove(L, -2);
 }
 
 } // namespace vorpel

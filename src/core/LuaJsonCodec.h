@@ -13,12 +13,12 @@ namespace vorpel {
 constexpr int maxLuaJsonDepth = 1000;
 
 /// Pushes the table that the text describes, or nil for a text that is broken, too deep, or no array or object.
-void PushDecodedJson(lua_State* lua, std::string_view text);
+void PushDecodedJson(lua_State* L, std::string_view text);
 
 /// None for a value that JSON cannot hold, which includes one that is cyclic or too deep.
-std::optional<std::string> EncodeAsJson(lua_State* lua, int index);
+std::optional<std::string> EncodeAsJson(lua_State* L, int index);
 
 /// Pushes a value, a table as a deep copy without metatables. Throws for a table that is cyclic or too deep.
-void PushPlainCopy(lua_State* lua, int index);
+void PushPlainCopy(lua_State* L, int index);
 
 } // namespace vorpel

@@ -5,8 +5,15 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/Utf.h"
+#include "engine/object/Class.h"
 
 namespace vorpel {
+
+void VorpelALG::Describe(Class<VorpelALG>& c) {
+    c.Method<&VorpelALG::EncodeHexString>("EncodeHexString");
+    c.Method<&VorpelALG::DecodeHexString>("DecodeHexString");
+}
+VORPEL_REGISTER(VorpelALG);
 
 std::string VorpelALG::EncodeHexString(std::string_view name) {
     std::string hex;

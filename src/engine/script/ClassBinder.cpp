@@ -106,6 +106,10 @@ int CallMethods(lua_State* L) {
     return CallOverloads(L, *static_cast<const Overloads*>(lua_touserdata(L, lua_upvalueindex(1))));
 }
 
+int CallStackFunction(lua_State* L) {
+    return CallWithStack(L, *static_cast<const Overloads*>(lua_touserdata(L, lua_upvalueindex(1))));
+}
+
 int Finalise(lua_State* L) {
     // Not destroyed: another finaliser may still get at it.
     static_cast<Box*>(lua_touserdata(L, 1))->value = {};
@@ -254,12 +258,9 @@ bool ClassBinder::PushMember(lua_State* L, const ClassInfo& type, std::string_vi
     }
     Overloads found(type, name, Member::Role::Method);
     if (found.members.empty()) return false;
-    if (found.members.front()->callWithStack) {
-        lua_pushcfunction(L, found.members.front()->callWithStack);
-    } else {
-        PushAddress(L, &overloads.emplace_back(std::move(found)));
-        lua_pushcclosure(L, CallMethods, 1);
-    }
+    const lua_CFunction call = found.members.front()->callWithStack ? CallStackFunction : CallMethods;
+    PushAddress(L, &overloads.emplace_back(std::move(found)));
+    lua_pushcclosure(L, call, 1);
     return true;
 }
 

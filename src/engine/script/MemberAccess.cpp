@@ -162,6 +162,11 @@ int CallOverloads(lua_State* L, const Overloads& overloads) {
                       [&] { return overloads.members.size() == 1 ? CallOnly(L, first) : CallBestOf(L, overloads); });
 }
 
+int CallWithStack(lua_State* L, const Overloads& overloads) {
+    const Member& function = *overloads.members.front();
+    return AsMemberOf(L, *overloads.type, function, [&] { return function.callWithStack(L); });
+}
+
 int ReadField(lua_State* L, const Member& field, Box* box) {
     return AsMemberOf(L, box ? *box->shownAs : *field.owner, field, [&] {
         if (!(field.access & Readable)) throw Error("it cannot be read");

@@ -18,6 +18,7 @@ struct Overloads {
 
 /// The arguments are the whole stack. An instance method takes its instance first.
 int CallOverloads(lua_State* L, const Overloads& overloads);
+int CallWithStack(lua_State* L, const Overloads& overloads);
 
 /// `box` is null where the script went through the class table.
 int ReadField(lua_State* L, const Member& field, Box* box);

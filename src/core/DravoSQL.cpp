@@ -1,0 +1,67 @@
+#include "core/DravoSQL.h"
+
+#include <map>
+
+#include "core/CustomCryptograph.h"
+#include "core/QuickAcessUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/Static.h"
+#include "engine/io/Files.h"
+#include "engine/world/Application.h"
+
+namespace vorpel {
+namespace {
+
+constexpr std::string_view version = "v1";
+constexpr std::string_view pathMember = "__path";
+
+Static<std::string> root;
+Static<std::map<std::string, Json>> map;
+
+const std::string& Password() {
+    return Application::Key("table_store");
+}
+
+Json ReadTable(const std::string& path) {
+    try {
+        Json table = Json::Parse(CustomCryptograph::Decrypt(Files::ReadText(path), Password()));
+        if (table.IsObject()) return table;
+    } catch (const Error&) {
+        // The next save replaces it.
+    }
+    return Json::Object();
+}
+
+} // namespace
+
+const std::string& DravoSQL::rootPath() {
+    if (root->empty()) {
+        root = fmt::format("{}/dravo_sql/{}/", Application::PersistentDataPath(), version);
+        QuickAcessUtils::CheckDirectory(*root, false);
+    }
+    return *root;
+}
+
+std::string DravoSQL::GetTablePath(std::string_view key) {
+    return fmt::format("{}{}.dat", rootPath(), key);
+}
+
+Json& DravoSQL::GetTable(std::string_view key) {
+    const std::string path = GetTablePath(key);
+    Json& table = (*map)[path];
+    if (table.IsNull()) {
+        table = ReadTable(path);
+        table.Set(pathMember, path);
+    }
+    return table;
+}
+
+void DravoSQL::SaveTable(const Json& table) {
+    try {
+        Files::Replace(table.Get<std::string>(pathMember), CustomCryptograph::Encrypt(table.Write(), Password()));
+    } catch (const Error& failure) {
+        Log::Error("cannot save the table: {}", failure.what());
+    }
+}
+
+} // namespace vorpel

@@ -1,0 +1,56 @@
+#include "core/LuaJsonCodec.h"
+#include "core/RegexUnescape.h"
+#include "engine/object/Class.h"
+#include "engine/script/Stack.h"
+
+namespace vorpel {
+
+/// JSON for scripts. Its functions work on the Lua stack itself, so a document is never built twice.
+class LuaJson {
+public:
+    static void Describe(Class<LuaJson>& c) {
+        c.StackFunction("decode", Decode);
+        c.StackFunction("encode", Encode);
+        c.StackFunction("ParseTable", ParseTable);
+        c.StackFunction("ParseValue", ParseValue);
+        c.Method<&RegexUnescape>("UnEscape");
+    }
+
+private:
+    static void ExpectTable(lua_State* L) {
+        if (!lua_istable(L, 1)) throw Error("argument 1: expected table, got {}", KindAt(L, 1));
+    }
+
+    static int Decode(lua_State* L) {
+        size_t size = 0;
+        const char* text = lua_tolstring(L, 1, &size);
+        if (!text && !lua_isnoneornil(L, 1)) throw Error("argument 1: expected string, got {}", KindAt(L, 1));
+        PushDecodedJson(L, text ? std::string_view(text, size) : "null");
+        return 1;
+    }
+
+    static int Encode(lua_State* L) {
+        ExpectTable(L);
+        if (const auto text = EncodeAsJson(L, 1)) {
+            lua_pushlstring(L, text->data(), text->size());
+        } else {
+            lua_pushnil(L);
+        }
+        return 1;
+    }
+
+    static int ParseTable(lua_State* L) {
+        ExpectTable(L);
+        return ParseValue(L);
+    }
+
+    /// Lists and maps cross as tables, so what `encode` would write comes back as a plain copy.
+    static int ParseValue(lua_State* L) {
+        lua_settop(L, 1);
+        PushPlainCopy(L, 1);
+        return 1;
+    }
+};
+VORPEL_REGISTER(LuaJson);
+
+} // namespace vorpel

@@ -1,0 +1,119 @@
+#include "support/EngineTest.h"
+
+namespace vorpel {
+namespace {
+
+struct ScriptUtilities : EngineTest {
+    void ExpectTexts(std::initializer_list<std::pair<const char*, std::string>> cases) {
+        for (const auto& [expression, text] : cases) {
+            EXPECT_EQ(Eval<std::string>(fmt::format("tostring({})", expression)), text) << expression;
+        }
+    }
+
+    void ExpectErrors(std::initializer_list<std::string> calls) {
+        for (const auto& call : calls) EXPECT_THAT(ErrorOf(call), HasSubstr(call.substr(0, call.find('(')))) << call;
+    }
+};
+
+TEST_F(ScriptUtilities, HexNamesAndHashesCountUtf16Units) {
+    ExpectTexts({
+        {"VorpelALG.EncodeHexString('a\\n中Ā😀')", "610a4e2d100d83dde00"},
+        {"VorpelALG.DecodeHexString('6162E9')", "abé"},
+        {"GUtility.HashString('')", "18652613"},
+        {"GUtility.HashString('a')", "1678518572"},
+        {"GUtility.Md5Sum('abc')", "900150983cd24fb0d6963f7d28e17f72"},
+        {"GUtility.Md5Sum('aé中') == CryptographHelper.Md5String('a?' .. '?')", "true"},
+    });
+    ExpectErrors({"VorpelALG.DecodeHexString('616')", "VorpelALG.DecodeHexString('6g')"});
+}
+
+TEST_F(ScriptUtilities, TheXorCipherTakesTextOrChangesBytesInPlace) {
+    Run(R"(data = Engine.Bytes('\255\255\255\255'); signed = CustomCryptograph.EncryptBytes(data, 'é'))");
+    EXPECT_THAT(Eval<std::string>("signed"), testing::MatchesRegex("020[0-9][0-9]PFY8Vg=="));
+    EXPECT_EQ(Eval<std::string>("data:ToString()"), "<V<V");
+    Run("CustomCryptograph.Decrypt(data, 'é')");
+    EXPECT_EQ(Eval<Bytes>("data"), Bytes(4, 255));
+    ExpectTexts({
+        {"CustomCryptograph.Encrypt('abc', ' !')", "QUND"},
+        {"CustomCryptograph.DecryptLua(CustomCryptograph.EncryptLua('中文', 'key'), 'key')", "中文"},
+    });
+    ExpectErrors({"CustomCryptograph.Encrypt('', '')", "CustomCryptograph.Decrypt('*', 'key')"});
+}
+
+TEST_F(ScriptUtilities, CryptographHelperSpeaksStandardAes) {
+    SetGlobal("file", folder.Write("a", "same"));
+    SetGlobal("other", folder.Write("b", "sane"));
+    Run(R"(C, B = CryptographHelper, Engine.Bytes
+           key, iv = B('0123456789abcdef'), B('fedcba9876543210')
+           secret = C.Encrypt(B('sixteen letters!'), key, iv))");
+    ExpectTexts({
+        {"C.Base64ToString(secret)", "8ojmvtf9vrvTSzS9FJyb2HCMChK3HYWGQXSTz1Q/F2U="},
+        {"C.Decrypt(secret, key, iv):ToString()", "sixteen letters!"},
+        {"C.CrypfString('foo', 'any')", "Zm9v"},
+        {"C.CompareFile(file, file) and C.CompareFile(B('same'), file)", "true"},
+        {"C.CompareFile(file, other) or C.CompareFile('none', 'none') or C.CompareFile(B(''), 'none')", "false"},
+    });
+    ExpectErrors({"CryptographHelper.Decrypt(secret, iv, iv)", "CryptographHelper.Encrypt(secret, key, B('short'))"});
+}
+
+TEST_F(ScriptUtilities, TheSeededSequenceKeepsItsSign) {
+    ExpectTexts({
+        {"table.concat(MyRandom.linit_random(1, 2), ' ')", "32422 45287"},
+        {"MyRandom.linit_random(-1, 1)[1]", "-7732"},
+    });
+    ExpectErrors({"MyRandom.linit_random(1, -1)", "MyRandom.linit_random(1, 2000000000)"});
+}
+
+TEST_F(ScriptUtilities, AGroupOfCurvesSharesItsTimeByLength) {
+    Run(R"(V = Engine.Vector3
+           group = BezierGroup()
+           group:AddBezier(Bezier(V(0, 0, 0), V(3, 0, 0)))
+           group:AddBezier(Bezier(V(3, 0, 0), V(3, 0, 0)))
+           group:AddBezier(Bezier(V(3, 0, 0), V(3, 1, 0)))
+           group:CalLenth(); group:CalLenth()
+           arc = Bezier(V(0, 0, 0), V(1, 2, 0), V(2, 0, 0)); arc:CalLenth())");
+    ExpectTexts({{"#group.beziers", "2"}, {"group.length", "4"}});
+    EXPECT_THAT(Eval<Vector3>("group:GetPointAtTime(0.5)"), Near(Vector3(2, 0, 0)));
+    EXPECT_THAT(Eval<Vector3>("group:GetPointAtTime(1)"), Near(Vector3(3, 1, 0)));
+    EXPECT_THAT(Eval<Vector3>("group:GetDir(0.9)"), Near(axis::up));
+    EXPECT_THAT(Eval<Vector3>("arc:GetPointAtTime(0.5)"), Near(Vector3(1, 1, 0)));
+    EXPECT_EQ(Eval<Vector3>("arc:GetDir(1)"), Vector3(0));
+    EXPECT_NEAR(Eval<float>("arc.length"), 2.9579, 1e-3);
+    EXPECT_THAT(ErrorOf("BezierGroup():GetDir(0)"), HasSubstr("no segments"));
+    EXPECT_THAT(ErrorOf("group:AddBezier(nil)"), HasSubstr("nil"));
+}
+
+TEST_F(ScriptUtilities, JsonKeepsNumbersAndTellsListsFromObjects) {
+    Run("function again(text) return LuaJson.encode(LuaJson.decode(text)) end");
+    ExpectTexts({
+        {R"(again('[1, 2.5, "x\\n中", true, 3.0, -0.0, 0.1, {}, {"a.b": 1}]'))",
+         R"([1,2.5,"x\n中",true,3,0,0.1,[],{"a.b":1}])"},
+        {"again('[10000000000, -9007199254740992, 100000000000000000000]')", "[10000000000,-9007199254740992,1e+20]"},
+        {"again('[null, 5]')", R"({"2":5})"},
+        {"LuaJson.encode({[3] = 'c', [1] = 'a', [2] = 'b'})", R"(["a","b","c"])"},
+        {"LuaJson.encode({'a', [1.5] = 'b'})", R"({"1":"a","1.5":"b"})"},
+        {"LuaJson.encode({'\\255\\0'})", "[\"\uFFFD\\u0000\"]"},
+        {"LuaJson.ParseTable({{5}})[1][1] + LuaJson.ParseValue(2^40)", "1099511627781"},
+    });
+}
+
+TEST_F(ScriptUtilities, JsonGivesNilForWhatItCannotHold) {
+    Run(R"(function text(depth) return ('['):rep(depth) .. (']'):rep(depth) end
+           deepest = LuaJson.decode(text(1000))
+           cycle = {}; cycle.self = cycle)");
+    EXPECT_TRUE(Eval<bool>("LuaJson.encode(deepest) == text(1000)"));
+    for (const char* call : {"decode('5')", "decode('null')", "decode('[1,')", "decode('')", "decode(text(1001))",
+                             "decode(text(100000))", "encode({deepest})", "encode(cycle)", "encode({1/0})",
+                             "encode({0/0})", "encode({print})", "encode({[{}] = 1})"}) {
+        EXPECT_TRUE(Eval<bool>(fmt::format("LuaJson.{} == nil", call))) << call;
+    }
+    ExpectErrors({"LuaJson.ParseTable(cycle)", "LuaJson.encode('text')", "LuaJson.decode({})"});
+}
+
+TEST_F(ScriptUtilities, UnescapesAsARegularExpressionDoes) {
+    ExpectTexts({{R"(LuaJson.UnEscape([[a\n\\\.\x41\101\cI\u4e2d\ud83d\ude00é]]))", "a\n\\.AA\t中😀é"}});
+    ExpectErrors({R"(LuaJson.UnEscape('\\q'))", R"(LuaJson.UnEscape('\\u12'))", R"(LuaJson.UnEscape('a\\'))"});
+}
+
+} // namespace
+} // namespace vorpel
