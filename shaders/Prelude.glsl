@@ -6,7 +6,7 @@ precision highp sampler2D;
 
 uniform mat4 _ObjectToWorld;
 uniform mat4 _WorldToClip;
-uniform vec4 _CameraPosition;
+uniform vec4 _CameraPosition; // Without perspective: the direction towards the camera, and a w of 0
 uniform vec4 _TargetSize; // width, height, 1 / width, 1 / height
 uniform float _Time;      // seconds since the scene was loaded
 

@@ -30,7 +30,7 @@ void EmitUnitVertex(vec3 position, vec3 normal) {
     uv = Tiled(inUV0.xy, _MainTex_ST);
     lightmapUV = Tiled(inUV1.xy, _Lightmap_ST);
     worldNormal = mat3(_ObjectToWorld) * normal;
-    toEye = _CameraPosition.xyz - ToWorld(position);
+    toEye = _CameraPosition.xyz - ToWorld(position) * _CameraPosition.w;
     objectPosition = inPosition;
     tint = inColor * _Color;
     gl_Position = ToClip(position);

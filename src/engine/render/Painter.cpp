@@ -49,8 +49,8 @@ RenderState StateFor(const ShaderSource::Pass& pass, const DrawItem& item) {
 
 } // namespace
 
-Painter::Painter(RenderTexture* target, const PixelRect& viewport, const Matrix& worldToClip, const Vector3& eye)
-    : gpu(Graphics::Device()), target(target), worldToClip(worldToClip), eye(eye, 1), sceneTime(Scene::Age()) {
+Painter::Painter(RenderTexture* target, const PixelRect& viewport, const Matrix& worldToClip, const Vector4& eye)
+    : gpu(Graphics::Device()), target(target), worldToClip(worldToClip), eye(eye), sceneTime(Scene::Age()) {
     const Vector2 size(AreaOf(target).width, AreaOf(target).height);
     targetSize = {size, 1.0f / size};
     gpu.SetTarget(target ? &target->Target() : nullptr, viewport);

@@ -8,8 +8,8 @@ namespace vorpel {
 /// Hands draw items to the GPU, for one view of one target. The newest painter is the one that may draw.
 class Painter {
 public:
-    /// A null target is the screen.
-    Painter(RenderTexture* target, const PixelRect& viewport, const Matrix& worldToClip, const Vector3& eye = {});
+    /// A null target is the screen. `eye` is the shaders' `_CameraPosition`.
+    Painter(RenderTexture* target, const PixelRect& viewport, const Matrix& worldToClip, const Vector4& eye = {});
 
     /// The whole of a target.
     static PixelRect AreaOf(const RenderTexture* target);

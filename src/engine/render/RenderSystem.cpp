@@ -60,7 +60,9 @@ void RenderSystem::Draw(Camera& camera) {
 }
 
 void RenderSystem::DrawView(Camera& camera, RenderTexture* target, const PixelRect& viewport) {
-    Painter painter(target, viewport, camera.Projection() * camera.View(), camera.transform().Position());
+    const Transform& place = camera.transform();
+    const Vector4 eye = camera.orthographic ? Vector4(-place.Forward(), 0) : Vector4(place.Position(), 1);
+    Painter painter(target, viewport, camera.Projection() * camera.View(), eye);
     if (camera.clearFlags == ClearFlags::Depth) {
         painter.Clear(std::nullopt);
     } else if (camera.clearFlags != ClearFlags::Nothing) {

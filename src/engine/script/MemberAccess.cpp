@@ -55,8 +55,11 @@ void* SelfOf(const Member& field, Box* box) {
     if (field.isStatic) return nullptr;
     if (!box) throw Error("it belongs to an instance, not to the class");
     void* self = box->value.Self();
-    if (!self) throw Error("the object has been destroyed");
-    return self;
+    if (self) return self;
+    // A class may have its own words for this.
+    const auto wording = std::ranges::find(field.owner->members, "destroyedMessage", &Member::name);
+    throw Error(wording != field.owner->members.end() ? wording->Read(nullptr).GetText()
+                                                      : "the object has been destroyed");
 }
 
 /// Numbers are most of what crosses, so they take a short cut both ways.
