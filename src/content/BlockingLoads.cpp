@@ -5,6 +5,8 @@
 #include "engine/base/Utf.h"
 #include "engine/io/Files.h"
 #include "engine/io/HttpRequest.h"
+#include "engine/io/Image.h"
+#include "engine/render/Texture2D.h"
 
 namespace vorpel {
 namespace {
@@ -33,6 +35,14 @@ std::optional<Bytes> Loader::BlockLoadBytes(const std::string& path) {
     if (!request.Failed()) return std::move(request.Body());
     Log::Write(LogLevel::Error, request.ErrorText());
     return std::nullopt;
+}
+
+Ref<Texture2D> Loader::BlockLoadTexture(const std::string& path) {
+    try {
+        return Make<Texture2D>(Image::Decode(IsUrl(path) ? HttpRequest::Get(path) : Files::Read(path)));
+    } catch (const Error&) {
+        return nullptr;
+    }
 }
 
 Ref<Object> Loader::BlockLoadAsset(const std::string& assetName, const ClassInfo& type) {

@@ -30,8 +30,8 @@ LoadJob LoadQueue::Start(std::function<void()> work) {
     return waiting.emplace_back(std::move(work)).get_future();
 }
 
-LoadHandle LoadQueue::After(std::vector<LoadJob> jobs, std::function<Ref<Object>()> finish) {
-    loads.push_back({std::move(jobs), std::move(finish), std::make_shared<LoadRequest>()});
+LoadHandle LoadQueue::After(std::vector<LoadJob> jobs, std::function<Ref<Object>()> finish, Unheld unheld) {
+    loads.push_back({std::move(jobs), std::move(finish), std::make_shared<LoadRequest>(), unheld});
     return loads.back().request;
 }
 
@@ -44,6 +44,7 @@ void LoadQueue::Run(Stage stage) {
     const std::vector<Load> ended(std::make_move_iterator(ready), std::make_move_iterator(loads.end()));
     loads.erase(ready, loads.end());
     for (const Load& load : ended) {
+        if (load.unheld == Unheld::Drop && load.request.use_count() == 1) continue;
         Guarded([&] { load.request->result = load.finish(); });
         load.request->isDone = true;
     }

@@ -17,8 +17,11 @@ public:
     /// `work` must hold no `Ref`. The job's `get` throws what it threw.
     LoadJob Start(std::function<void()> work);
 
+    /// What becomes of a load once nobody holds its handle.
+    enum class Unheld { Finish, Drop };
+
     /// Runs `finish` at the beginning of the first frame in which `jobs` are all done.
-    LoadHandle After(std::vector<LoadJob> jobs, std::function<Ref<Object>()> finish);
+    LoadHandle After(std::vector<LoadJob> jobs, std::function<Ref<Object>()> finish, Unheld unheld = Unheld::Finish);
 
     void Run(Stage stage) override;
 
@@ -27,6 +30,7 @@ private:
         std::vector<LoadJob> jobs;
         std::function<Ref<Object>()> finish;
         LoadHandle request;
+        Unheld unheld;
     };
 
     void Work(const std::stop_token& stop);

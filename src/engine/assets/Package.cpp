@@ -106,12 +106,14 @@ LoadHandle Package::OpenAsync(std::function<std::shared_ptr<const PackageFile>()
     auto& queue = World::Use<LoadQueue>();
     const auto file = std::make_shared<std::shared_ptr<const PackageFile>>();
     const LoadJob reading = queue.Start([file, read = std::move(read)] { *file = read(); });
-    return queue.After({reading}, [file, reading] {
+    const auto open = [file, reading] {
         return OrNone([&] {
             reading.get();
             return Open(*file);
         });
-    });
+    };
+    // A package that nobody receives would stay open for good.
+    return queue.After({reading}, open, LoadQueue::Unheld::Drop);
 }
 
 Package* Package::Holding(std::string_view assetName) {
