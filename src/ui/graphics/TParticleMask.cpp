@@ -1,0 +1,37 @@
+#include "ui/graphics/TParticleMask.h"
+
+#include "engine/render/MeshRenderer.h"
+
+namespace vorpel {
+namespace {
+
+constexpr Vector3 quadCorners[] = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+constexpr std::uint32_t quadTriangles[] = {0, 3, 1, 1, 3, 2};
+
+Static<Ref<Mesh>> quad;
+Static<Ref<Material>> material;
+
+} // namespace
+
+void TParticleMask::Describe(Class<TParticleMask, UIBehaviour>& c) {
+    c.Requires<MeshFilter>();
+    c.Requires<MeshRenderer>();
+    c.Field<&TParticleMask::renderQueue>("renderQueue", Authored);
+}
+VORPEL_REGISTER(TParticleMask);
+
+void TParticleMask::Awake() {
+    if (!*quad) quad = Mesh::Of(quadCorners, quadTriangles);
+    if (!*material) material = Material::OfShader("UI/ParticleMask");
+
+    auto& renderer = gameObject().GetOrAddComponent<MeshRenderer>();
+    if (renderQueue > 0) renderer.sortingOrder = renderQueue;
+    renderer.SetSharedMaterial(*material);
+    gameObject().GetOrAddComponent<MeshFilter>().sharedMesh = *quad;
+}
+
+void TParticleMask::FitQuad() {
+    transform().SetLocalScale({rectTransform().GetRect().Size(), 1});
+}
+
+} // namespace vorpel

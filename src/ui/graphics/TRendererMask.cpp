@@ -1,0 +1,36 @@
+#include "ui/graphics/TRendererMask.h"
+
+#include "ui/graphics/TEffectUtils.h"
+
+namespace vorpel {
+
+void TRendererMaskItem::Describe(Class<TRendererMaskItem, Behaviour>&) {}
+VORPEL_REGISTER(TRendererMaskItem);
+
+void TRendererMaskItem::SetMaterialDirty() {
+    if (!render) return;
+    // Without a selection the renderer would be left with the material that was just given back.
+    render->SetSharedMaterial(ctrl.specialMaterial ? ctrl.specialMaterial->mat : TEffectUtils::DefaultGraphicMaterial());
+}
+
+void TRendererMaskItem::Awake() {
+    render = gameObject().GetComponent<Renderer>();
+    if (render && render->SharedMaterial()) ctrl.mainTex = render->SharedMaterial()->MainTexture();
+}
+
+void TRendererMaskItem::OnDestroy() {
+    const bool hadMaterial = ctrl.specialMaterial != nullptr;
+    ctrl.RemoveMaterail();
+    if (hadMaterial && !gameObject().IsDying()) SetMaterialDirty();
+}
+
+void TRendererMaskGroup::Describe(Class<TRendererMaskGroup, Behaviour>&) {}
+VORPEL_REGISTER(TRendererMaskGroup);
+
+void TRendererMaskGroup::Awake() {
+    for (const Renderer* renderer : gameObject().GetComponentsInChildren<Renderer>(true)) {
+        renderer->gameObject().GetOrAddComponent<TRendererMaskItem>();
+    }
+}
+
+} // namespace vorpel
