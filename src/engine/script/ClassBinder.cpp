@@ -88,10 +88,17 @@ int IndexClass(lua_State* L) {
     return 1;
 }
 
+/// A class may let one name be read as one thing and assigned as another, as the toolkit's events are.
+const Member& AssignedSideOf(const Member& field) {
+    if (field.access & Writable) return field;
+    const Member* twin = field.owner->FindField(field.name, Writable);
+    return twin && twin->owner == field.owner ? *twin : field;
+}
+
 int Assign(lua_State* L) {
     const Member* field = LookUp(L);
     if (!field) RaiseError(L, fmt::format("{}.{}: a method cannot be assigned", ShownClass(L).name, TextAt(L, 2)));
-    return WriteField(L, *field, static_cast<Box*>(lua_touserdata(L, 1)));
+    return WriteField(L, AssignedSideOf(*field), static_cast<Box*>(lua_touserdata(L, 1)));
 }
 
 /// Runs the constructors, which are its first upvalue, without the class table that comes first.

@@ -61,7 +61,9 @@ void CanvasBatch::AssembleParts() {
     parts.clear();
     for (const Member& member : members) {
         const Geometry& shape = ShapeOf(member);
-        const Part& part = parts.emplace_back(Part{SourceOf(member), countOf(scratch.vertices), countOf(shape.vertices),
+        const Part& part = parts.emplace_back(Part{SourceOf(member),
+                                                   countOf(scratch.vertices),
+                                                   countOf(shape.vertices),
                                                    {countOf(scratch.indices), countOf(shape.indices)}});
         AppendInWorld(member, part.source.tint, scratch.vertices);
         for (const std::uint32_t index : shape.indices) scratch.indices.push_back(part.firstVertex + index);

@@ -5,12 +5,11 @@
 namespace vorpel {
 
 void RectTransformUtility::Describe(Class<RectTransformUtility>& c) {
-    c.StaticMethod("ScreenPointToLocalPointInRectangle",
-                   [](const RectTransform& rect, Vector2 screenPoint, const Camera* camera) {
-                       const auto local = ScreenPointToLocalPoint(rect, screenPoint, camera);
-                       return std::tuple(local.has_value(), local.value_or(Vector2(0)));
-                   })
-        .Defaults(Value());
+    c.StaticMethod("ScreenPointToLocalPointInRectangle", [](const RectTransform& rect, Vector2 screenPoint,
+                                                            const Camera* camera) {
+         const auto local = ScreenPointToLocalPoint(rect, screenPoint, camera);
+         return std::tuple(local.has_value(), local.value_or(Vector2(0)));
+     }).Defaults(Value());
     c.Method<&RectContainsScreenPoint>("RectangleContainsScreenPoint").Defaults(Value());
     c.StaticMethod("WorldToScreenPoint",
                    [](const Camera* camera, const Vector3& point) { return WorldToScreenPoint(point, camera); });

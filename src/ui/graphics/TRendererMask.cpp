@@ -10,7 +10,8 @@ VORPEL_REGISTER(TRendererMaskItem);
 void TRendererMaskItem::SetMaterialDirty() {
     if (!render) return;
     // Without a selection the renderer would be left with the material that was just given back.
-    render->SetSharedMaterial(ctrl.specialMaterial ? ctrl.specialMaterial->mat : TEffectUtils::DefaultGraphicMaterial());
+    render->SetSharedMaterial(ctrl.specialMaterial ? ctrl.specialMaterial->mat
+                                                   : TEffectUtils::DefaultGraphicMaterial());
 }
 
 void TRendererMaskItem::Awake() {

@@ -105,12 +105,14 @@ TEST_F(CanvasPixels, OfAFilledImageShowItsShare) {
     Run("image.type = Engine.ImageType.Filled");
     // The quarters that show: bottom left, top left, top right, bottom right.
     const std::pair<const char*, const char*> cases[] = {
-        {"Horizontal, 0, true, 0.5", "##.."}, {"Horizontal, 1, true, 0.5", "..##"}, {"Vertical, 1, true, 0.5", ".##."},
-        {"Radial360, 0, true, 0.25", "#..."}, {"Radial360, 2, true, 0.75", "#.##"}, {"Radial360, 1, false, 0.5", ".##."},
+        {"Horizontal, 0, true, 0.5", "##.."}, {"Horizontal, 1, true, 0.5", "..##"},
+        {"Vertical, 1, true, 0.5", ".##."},   {"Radial360, 0, true, 0.25", "#..."},
+        {"Radial360, 2, true, 0.75", "#.##"}, {"Radial360, 1, false, 0.5", ".##."},
         {"Radial360, 0, true, -3", "...."},   {"Radial360, 0, true, 9", "####"}};
     for (const auto& [settings, expected] : cases) {
-        Run(fmt::format("image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount = Engine.FillMethod.{}",
-                        settings));
+        Run(fmt::format(
+            "image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount = Engine.FillMethod.{}",
+            settings));
         const Image shot = Shoot();
         std::string quarters;
         for (const glm::ivec2& at : {glm::ivec2(5, 5), {5, 195}, {195, 195}, {195, 5}}) {
