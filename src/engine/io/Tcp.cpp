@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <list>
 #include <mutex>
 #include <system_error>
 #include <thread>
 #include <utility>
 
+// No handler here changes threads, so Asio needs none of its fences, which the thread sanitizer cannot follow.
+#define ASIO_DISABLE_FENCED_BLOCK
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/steady_timer.hpp>
@@ -156,7 +159,7 @@ std::vector<IpAddress> LookUpHost(const std::string& host, std::stop_token stop)
     if (!isName) return {{host}};
 
     std::vector<IpAddress> addresses = Lookup::Ask(host, stop);
-    std::ranges::stable_partition(addresses, &IpAddress::IsV6);
+    std::stable_partition(addresses.begin(), addresses.end(), std::mem_fn(&IpAddress::IsV6));
     return addresses;
 }
 
