@@ -47,8 +47,8 @@ protected:
         link.emplace(LinkKeys{LinkPeer::seedMask, LinkPeer::preHelloSeed});
         link->onConnectEvent = [this] { events.Add("connect"); };
         link->onConnectErrorEvent = [this] { events.Add("error"); };
-        link->onCloseEvent = [this] {
-            link->Close();
+        link->onCloseEvent = [this, &closing = *link] {
+            closing.Close();
             events.Add("close");
         };
         link->onReceiveEvent = [this](std::shared_ptr<Packet> packet) {
