@@ -6,6 +6,19 @@
 #include "engine/world/World.h"
 
 namespace vorpel {
+namespace {
+
+/// Not the shared primitive, which a script could reshape.
+Mesh& BlitQuad() {
+    static Static<Ref<Mesh>> quad;
+    if (!*quad) {
+        quad = Make<Mesh>();
+        (*quad)->Set(Geometry::Of(Primitive::Quad));
+    }
+    return **quad;
+}
+
+} // namespace
 
 void Graphics::Describe(Class<Graphics>& c) {
     c.StaticMethod("Blit", [](Texture& source, RenderTexture* destination, Material* material, int pass) {
@@ -25,7 +38,7 @@ void Graphics::Blit(const Ref<Texture>& source, const Ref<RenderTexture>& destin
 
 void Graphics::Blit(Texture& source, RenderTexture* destination, const PixelRect& area, Material* material, int pass) {
     const Matrix quadToClip = Compose({}, {}, Vector3(2));
-    Mesh& quad = *Mesh::Of(Primitive::Quad);
+    Mesh& quad = BlitQuad();
     if (!material) material = Material::Shared("Vorpel/Copy").Get();
     Painter(destination, area, quadToClip).Draw({&quad, quad.Part(0), material, &source}, static_cast<size_t>(pass));
 }

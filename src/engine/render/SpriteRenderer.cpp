@@ -3,6 +3,8 @@
 namespace vorpel {
 namespace {
 
+constexpr std::array<std::uint32_t, 6> quadTriangles{0, 1, 2, 2, 3, 0};
+
 const PropertyId alphaSplit = "_ALPHASPLIT";
 const PropertyId alphaTexture = "_AlphaTex";
 
@@ -42,8 +44,8 @@ void SpriteRenderer::UpdateMesh() {
     };
     const std::array corners{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})};
 
-    if (!mesh) mesh = Instantiate(*Mesh::Of(Primitive::Quad));
-    if (!std::ranges::equal(corners, mesh->Vertices())) mesh->UpdateVertices(0, corners);
+    if (!mesh) mesh = Make<Mesh>();
+    if (!std::ranges::equal(corners, mesh->Vertices())) mesh->Set(corners, quadTriangles);
 }
 
 } // namespace vorpel

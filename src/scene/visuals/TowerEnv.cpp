@@ -1,0 +1,42 @@
+#include "scene/visuals/TowerEnv.h"
+
+#include "engine/toolkit/RawImage.h"
+#include "engine/world/Required.h"
+
+namespace vorpel {
+namespace {
+
+constexpr int depthBits = 24;
+constexpr int samples = 8;
+
+} // namespace
+
+void TowerEnv::Describe(Class<TowerEnv, Behaviour>& c) {
+    c.Field<&TowerEnv::mat>("mat", Authored);
+    c.Method<&TowerEnv::BindImg>("BindImg");
+}
+VORPEL_REGISTER(TowerEnv);
+
+void TowerEnv::Awake() {
+    camera = gameObject().GetComponentInChildren<Camera>();
+}
+
+void TowerEnv::BindImg(RawImage& target, int width, int height) {
+    Camera& source = Required(*this, camera, "camera");
+    Release();
+    rtTexture = Make<RenderTexture>(width, height, depthBits, samples);
+    source.targetTexture = rtTexture;
+    image = &target;
+    target.SetTexture(rtTexture);
+}
+
+void TowerEnv::Release() {
+    if (const Ref<RawImage> bound = std::exchange(image, nullptr)) {
+        bound->SetTexture(nullptr);
+        Destroy(mat);
+    }
+    if (camera) camera->targetTexture = nullptr;
+    if (const Ref<RenderTexture> texture = std::exchange(rtTexture, nullptr)) texture->Release();
+}
+
+} // namespace vorpel
