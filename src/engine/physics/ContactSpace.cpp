@@ -42,7 +42,7 @@ bool IsUsable(const Box& box) {
     return IsInRange(box.center) && IsInRange(box.halfSize) && turnLength > 0.5f && turnLength < 2;
 }
 
-bool Touch(const Box& a, const Box& b) {
+bool BoxesTouch(const Box& a, const Box& b) {
     struct Result final : btDiscreteCollisionDetectorInterface::Result {
         void setShapeIdentifiersA(int, int) override {}
         void setShapeIdentifiersB(int, int) override {}
@@ -172,7 +172,7 @@ std::vector<ContactSpace::Change> ContactSpace::Step() {
         const Body &first = bodies[pair.first], &second = bodies[pair.second];
         const bool near = first.leaf && second.leaf && Intersect(first.looseBound, second.looseBound);
         if (!near || first.moved || second.moved) {
-            const bool touching = near && Intersect(first.bound, second.bound) && Touch(first.box, second.box);
+            const bool touching = near && Intersect(first.bound, second.bound) && BoxesTouch(first.box, second.box);
             if (touching != pair.touching) changes.push_back({pair.first, pair.second, touching});
             pair.touching = touching;
         }

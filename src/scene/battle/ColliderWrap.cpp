@@ -9,8 +9,8 @@ namespace vorpel {
 namespace {
 
 /// Boxes are made this wide at least, and this high, so that nothing passes through or over a unit unnoticed.
-constexpr float leastWidth = 3;
-constexpr float height = 20;
+constexpr float leastBoxWidth = 3;
+constexpr float boxHeight = 20;
 constexpr std::string_view keepsItsSize = "eff_weapon_dianwang_lighting";
 
 constexpr double debugRaySeconds = 1;
@@ -61,7 +61,7 @@ void ColliderWrap::OnDrawGizmos(Gizmos& gizmos) {
 void ColliderWrap::Start() {
     if (defineSize || Name() == keepsItsSize) return;
     BoxCollider& box = Required(*this, gameObject().GetComponent<BoxCollider>(), "BoxCollider");
-    box.SetSize({std::max(box.Size().x, leastWidth), height, std::max(box.Size().z, leastWidth)});
+    box.SetSize({std::max(box.Size().x, leastBoxWidth), boxHeight, std::max(box.Size().z, leastBoxWidth)});
 }
 
 void ColliderWrap::OnCollisionEnter(GameObject& other) {
