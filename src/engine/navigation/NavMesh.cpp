@@ -156,6 +156,8 @@ NavMesh::NavMesh(std::span<const Vector3> corners, const Settings& settings)
 
     rcContext context(false);
     const Grid grid(corners, settings);
+    lowest = grid.lowest;
+    highest = grid.highest;
     const auto ground = SampleGround(context, corners, grid, settings);
     const auto polygons = TracePolygons(context, *ground);
     const Owned<rcPolyMeshDetail> heights(rcAllocPolyMeshDetail(), rcFreePolyMeshDetail);
@@ -169,11 +171,13 @@ NavMesh::NavMesh(std::span<const Vector3> corners, const Settings& settings)
 NavMesh::~NavMesh() = default;
 
 std::optional<NavMesh::Place> NavMesh::Nearest(const Vector3& point, float range) const {
-    if (!(glm::length(point) < farthest)) return std::nullopt;
-    const Vector3 reach(Clamp(range, 0.0f, 2 * farthest));
+    // Detour's search takes time by the area that it covers, empty or not, so it is kept to the mesh's own bounds.
+    const Vector3 within = glm::clamp(point, lowest, highest);
+    if (!IsFinite(point) || !(glm::distance(within, point) <= range)) return std::nullopt;
+    const Vector3 reach = glm::min(Vector3(range), highest - lowest);
     const dtQueryFilter filter;
     Place place;
-    query->findNearestPoly(&point.x, &reach.x, &filter, &place.polygon, &place.position.x);
+    query->findNearestPoly(&within.x, &reach.x, &filter, &place.polygon, &place.position.x);
     return place.polygon != 0 ? std::optional(place) : std::nullopt;
 }
 

@@ -48,6 +48,8 @@ public:
 private:
     std::unique_ptr<dtNavMesh, void (*)(dtNavMesh*)> mesh;
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query;
+    Vector3 lowest;
+    Vector3 highest;
 };
 
 } // namespace vorpel

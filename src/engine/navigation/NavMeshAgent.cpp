@@ -1,0 +1,109 @@
+#include "engine/navigation/NavMeshAgent.h"
+
+#include "engine/navigation/NavMeshSurface.h"
+
+namespace vorpel {
+namespace {
+
+/// An agent this near to a mesh steps onto it.
+constexpr float snapRange = 3;
+
+/// Units a second, each second.
+constexpr float braking = 8;
+
+/// Near ranges first, since a search costs by the polygons that it covers.
+std::optional<NavMesh::Place> NearestAtAnyRange(const NavMesh& mesh, const Vector3& point) {
+    for (const float range : {snapRange, 10 * snapRange, std::numeric_limits<float>::max()}) {
+        if (const auto place = mesh.Nearest(point, range)) return place;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void NavMeshAgent::Describe(Class<NavMeshAgent, Behaviour>& c) {
+    c.Field<&NavMeshAgent::speed>("speed", Authored | Scripted);
+    c.Field<&NavMeshAgent::angularSpeed>("angularSpeed", Authored | Scripted);
+    c.Field<&NavMeshAgent::stoppingDistance>("stoppingDistance", Authored | Scripted);
+    c.Field<&NavMeshAgent::autoBraking>("autoBraking", Authored | Scripted);
+    c.Property<&NavMeshAgent::Destination, &NavMeshAgent::SetDestination>("destination");
+    c.Property<&NavMeshAgent::NextPosition>("nextPosition");
+    c.Property<&NavMeshAgent::RemainingDistance>("remainingDistance");
+    c.Method<&NavMeshAgent::SetDestination>("SetDestination");
+    c.Method<&NavMeshAgent::ResetPath>("ResetPath");
+}
+VORPEL_REGISTER_ENGINE(NavMeshAgent);
+
+void NavMeshAgent::SetDestination(const Vector3& point) {
+    if (!IsFinite(point)) throw Error("The destination given to \"{}\" is not finite", Name());
+    if (destination == point) return;
+    ResetPath();
+    destination = point;
+}
+
+void NavMeshAgent::ResetPath() {
+    destination.reset();
+    mesh.reset();
+    way.clear();
+    remainingDistance = 0;
+}
+
+void NavMeshAgent::Update() {
+    if (!destination) return;
+    if (!IsWayGood()) FindWay();
+
+    const float toGo = remainingDistance - std::max(0.0f, stoppingDistance);
+    if (toGo <= 0) return;
+    const float pace = autoBraking ? std::min(speed, std::sqrt(2 * braking * toGo)) : speed;
+    Walk(Clamp(pace * Time::Delta(), 0.0f, toGo));
+}
+
+bool NavMeshAgent::IsWayGood() const {
+    return mesh && surface && surface->GetMesh() == mesh && transform().Position() == leftAt;
+}
+
+void NavMeshAgent::FindWay() {
+    const Vector3 goal = *destination;
+    ResetPath();
+    leftAt = transform().Position();
+    surface = NavMeshSurface::Near(leftAt, snapRange);
+    const auto ground = surface ? surface->GetMesh() : nullptr;
+    const auto from = ground ? ground->Nearest(leftAt, snapRange) : std::nullopt;
+    if (!from) throw Error("The agent \"{}\" is not on a navigation mesh", Name());
+
+    destination = goal;
+    mesh = ground;
+    way = mesh->FindWay(*from, NearestAtAnyRange(*mesh, goal).value_or(*from));
+    std::ranges::reverse(way);
+    for (std::size_t i = 1; i < way.size(); ++i)
+        remainingDistance += glm::distance(way[i - 1].position, way[i].position);
+}
+
+void NavMeshAgent::Walk(float distance) {
+    remainingDistance -= distance;
+    Vector3 heading;
+    while (way.size() > 1) {
+        heading = way[way.size() - 2].position - way.back().position;
+        const float leg = glm::length(heading);
+        if (leg > distance && remainingDistance > 0) {
+            way.back().position += heading * (distance / leg);
+            break;
+        }
+        distance = std::max(distance - leg, 0.0f);
+        way.pop_back();
+    }
+    if (way.size() == 1) remainingDistance = 0;
+
+    transform().SetPosition(mesh->OnGround(way.back()));
+    TurnTowards(heading);
+    leftAt = transform().Position();
+}
+
+void NavMeshAgent::TurnTowards(Vector3 heading) {
+    heading = Normalized(Vector3(heading.x, 0, heading.z));
+    if (!(angularSpeed > 0) || heading == Vector3(0)) return;
+    const float share = Clamp01(DivideOr(angularSpeed * Time::Delta(), Angle(transform().Forward(), heading), 1));
+    transform().SetRotation(glm::slerp(transform().Rotation(), LookRotation(heading), share));
+}
+
+} // namespace vorpel

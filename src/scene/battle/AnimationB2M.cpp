@@ -1,0 +1,68 @@
+#include "scene/battle/AnimationB2M.h"
+
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/world/Required.h"
+#include "engine/world/Scene.h"
+
+namespace vorpel {
+
+namespace {
+
+const PropertyId animOffsetStartId = "_AnimOffsetStart";
+const PropertyId animOffsetRangeId = "_AnimOffsetRange";
+const PropertyId frameStartId = "_FrameStart";
+const PropertyId frameLengthId = "_FrameLength";
+const PropertyId timeOffsetId = "_TimeOffset";
+
+} // namespace
+
+void AnimationB2M::Describe(Class<AnimationB2M, Behaviour>& c) {
+    c.Method<&AnimationB2M::EnableAnimation>("EnableAnimation");
+    c.Method<&AnimationB2M::DisableAnimation>("DisableAnimation");
+    c.Method<&AnimationB2M::Play>("Play");
+    c.Method<&AnimationB2M::YieldPlay>("YieldPlay");
+    c.Method<&AnimationB2M::GetLength>("GetLength");
+    c.Field<&AnimationB2M::data>("data", Authored | Scripted);
+}
+VORPEL_REGISTER(AnimationB2M);
+
+float AnimationB2M::Play(const std::string& clipName, float) {
+    const auto found = map.find(clipName);
+    if (found == map.end()) return 0;
+    const B2MClip& clip = found->second;
+    if (clipName == curAnim) return clip.time;
+
+    PropertyBlock& block = Required(*this, meshRenderer, "MeshRenderer").properties;
+    block.SetVector(animOffsetStartId, Vector4(clip.animOffsetStart, 0));
+    block.SetVector(animOffsetRangeId, Vector4(clip.animOffsetRange, 0));
+    block.SetFloat(frameStartId, static_cast<float>(clip.frameStart));
+    block.SetFloat(frameLengthId, static_cast<float>(clip.frameLength));
+    block.SetFloat(timeOffsetId, Scene::Age());
+    curAnim = clipName;
+    return clip.time;
+}
+
+Sequence AnimationB2M::YieldPlay(std::string clipName) {
+    const float length = Play(clipName, 1);
+    if (length > 0) co_await Seconds{length};
+}
+
+float AnimationB2M::GetLength(const std::string& clipName) const {
+    const auto found = map.find(clipName);
+    return found != map.end() ? found->second.time : 0;
+}
+
+void AnimationB2M::Awake() {
+    meshRenderer = gameObject().GetComponentInChildren<MeshRenderer>();
+    MeshFilter* meshFilter = gameObject().GetComponentInChildren<MeshFilter>();
+    for (const B2MClip& clip : Required(*this, data, "data").animations) {
+        Required(*this, meshRenderer, "MeshRenderer").SetSharedMaterial(data->mat);
+        Required(*this, meshFilter, "MeshFilter").sharedMesh = data->mesh;
+        if (!map.emplace(clip.name, clip).second) {
+            throw Error("AnimationB2M on \"{}\" has the clip {} twice", Name(), clip.name);
+        }
+    }
+}
+
+} // namespace vorpel
