@@ -1,0 +1,192 @@
+#include "engine/toolkit/Canvas.h"
+#include "engine/toolkit/RawImage.h"
+#include "engine/toolkit/VirtualJoystick.h"
+#include "scene/battle/Joystick.h"
+#include "support/EngineTest.h"
+
+namespace vorpel {
+namespace {
+
+/// A canvas whose middle is at (375, 750), and a script's list of what it has been told.
+class BattleInput : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        canvas = &Spawn<Canvas>("Canvas");
+        Run(R"(told = {}
+               function Teller(name) return function(...)
+                   local words = {name}
+                   for _, value in ipairs{...} do
+                       words[#words + 1] = type(value) == 'userdata' and ('%.0f %.0f'):format(value.x, value.y) or tostring(value)
+                   end
+                   told[#told + 1] = table.concat(words, ' ')
+               end end)");
+    }
+
+    RawImage& Panel(const std::string& name, float size, Transform* parent = nullptr) {
+        auto& image = Spawn<RawImage>(name, parent ? parent : &canvas->transform());
+        image.rectTransform().SetSizeDelta(Vector2(size));
+        return image;
+    }
+
+    void Finger(TouchPhase phase, Vector2 position, int id = 0) {
+        display->Feed(FingerChanged{id, phase, position});
+        Frames();
+    }
+
+    std::string Told() {
+        return Lua().DoString("local all = table.concat(told, ', ') told = {} return all").As<std::string>();
+    }
+
+    Ref<Canvas> canvas;
+};
+
+/// The control has a radius of 100 pixels.
+class MovementStick : public BattleInput {
+protected:
+    void SetUp() override {
+        BattleInput::SetUp();
+        base = &Panel("Joystick", 200);
+        control = &base->gameObject().AddComponent<VirtualJoystick>();
+        control->thumb = &Panel("Thumb", 50, &base->transform()).rectTransform();
+        control->SetVisible(false);
+        Run(R"(hero = Engine.GameObject('Hero')
+               stick = Engine.GameObject('Input'):AddComponent(Joystick)
+               stick.target = hero
+               stick.onTouchStart, stick.updateVisible = Teller('touch'), Teller('visible'))");
+        Frames();
+    }
+
+    Ref<RawImage> base;
+    Ref<VirtualJoystick> control;
+};
+
+TEST_F(MovementStick, AppearsUnderTheFingerAndTurnsTheTargetAwayFromTheOffset) {
+    Run("stick.speed = 30");
+    Finger(TouchPhase::Began, {200, 300});
+    EXPECT_EQ(Told(), "visible true, touch 200 300");
+    EXPECT_THAT(base->transform().Position(), Near(Vector3(200, 300, 0)));
+
+    // Half of the way from (0, -1) to (1, 0) in one frame.
+    Finger(TouchPhase::Moved, {600, 300});
+    EXPECT_THAT(control->thumb->Position(), Near(Vector3(300, 300, 0)));
+    EXPECT_THAT(Eval<Vector3>("hero.transform.forward"), Near(Normalized(Vector3(-1, 0, 1))));
+
+    Finger(TouchPhase::Began, {50, 50}, 1);
+    Finger(TouchPhase::Ended, {50, 50}, 1);
+    EXPECT_EQ(Told(), "visible true");
+    Finger(TouchPhase::Ended, {600, 300});
+    EXPECT_EQ(Told(), "visible false, visible false");
+    EXPECT_FALSE(base->IsEnabled());
+    EXPECT_EQ(control->thumb->LocalPosition(), Vector3(0));
+}
+
+TEST_F(MovementStick, TakesItsRateFromTheSpeedTable) {
+    Run("stick.updateMoveSpeed, stick.updateDelta, stick.enable = Teller('rate'), Teller('turn'), false "
+        "stick:AddSpeedCfg(5, 20) stick:AddSpeedCfg(7, 40) stick:AddSpeedCfg(1, 99)");
+    const std::pair<float, const char*> moves[] = {{0, ""},
+                                                   {0.01f, "turn"},
+                                                   {0.02f, "rate 20 6, turn"},
+                                                   {0.031f, "rate 20 7, turn"},
+                                                   {0.031f, "rate 10 5, turn"},
+                                                   {0.031f, "rate 10 2, turn"},
+                                                   {0.031f, ""},
+                                                   {0.532f, "rate 99 125, turn"}};
+    for (const auto& [y, told] : moves) {
+        control->onMove({0, y});
+        EXPECT_EQ(Told(), told) << y;
+    }
+    EXPECT_EQ(Eval<Vector3>("hero.transform.forward"), axis::forward);
+
+    Run("stick:ClearSpeedCfg()");
+    control->onMove({0, 0.532f});
+    EXPECT_EQ(Told(), "rate 10 125") << "the smoothed offset has caught up, so nothing turns";
+}
+
+TEST_F(MovementStick, ChangesMode) {
+    Run("stick:ChangeMode(1)");
+    EXPECT_EQ(Told(), "visible true");
+    EXPECT_EQ(base->rectTransform().AnchoredPosition(), Vector2(0, -400));
+    Run("stick:ChangeMode(0)");
+    Finger(TouchPhase::Began, {100, 100});
+    Finger(TouchPhase::Ended, {100, 100});
+    EXPECT_EQ(Told(), "");
+
+    display->Feed(MouseButtonChanged{0, true, {375, 400}});
+    Frames(2);
+    EXPECT_THAT(control->thumb->LocalPosition(), Near(Vector3(0, 50, 0)));
+    display->Feed(MouseButtonChanged{0, false, {375, 400}});
+    Frames();
+    EXPECT_EQ(Told(), "touch 375 400, visible true, visible false");
+    EXPECT_TRUE(base->IsEnabled());
+
+    Run("stick:ChangeMode(3)");
+    Finger(TouchPhase::Began, {375, 400});
+    EXPECT_EQ(Told(), "visible false");
+}
+
+TEST_F(MovementStick, LeavesOtherControlsAloneAndLetsGoWhenSwitchedOff) {
+    Panel("Button", 100);
+    Frames();
+    Finger(TouchPhase::Began, {375, 750}, 1);
+    EXPECT_EQ(Told(), "");
+
+    Finger(TouchPhase::Began, {100, 100}, 2);
+    Finger(TouchPhase::Moved, {150, 100}, 2);
+    Told();
+    Run("stick:SetActive(false)");
+    Finger(TouchPhase::Began, {100, 100}, 3);
+    EXPECT_EQ(Told(), "visible false, visible false");
+    EXPECT_FALSE(Eval<bool>("stick:IsActive() or stick.gameObject.activeSelf"));
+    Run("stick:SetActive(true)");
+    EXPECT_TRUE(Eval<bool>("stick:IsActive()"));
+}
+
+TEST_F(MovementStick, WarnsOfASecondOneAndNamesAMissingControl) {
+    Run("second = Engine.GameObject('Second'):AddComponent(Joystick) second.controlName = 'Wheel'");
+    log.ExpectWarning("joystick must only one");
+    EXPECT_TRUE(Eval<bool>("Joystick.instance == second"));
+    Frames();
+    log.ExpectError("\"Second\" has no control by its controlName \"Wheel\"");
+}
+
+TEST_F(BattleInput, KeepsTheTestSticksKnobInItsCircle) {
+    GameObject& stick = GameObject::Create("Stick", &canvas->transform());
+    const Transform& knob = Panel("joyStick", 10, &stick.transform()).transform();
+    stick.SetActive(false);
+    SetGlobal("pad", Panel("Pad", 700).gameObject());
+    SetGlobal("stick", stick);
+    SetGlobal("canvas", canvas);
+    Run(R"(test = pad:AddComponent(TestStick)
+           test.stick, test.canvas = stick, canvas
+           test.startCallBack, test.dragCallBack, test.endDragCallBack = Teller('start'), Teller('drag'), Teller('end'))");
+    Frames();
+
+    Finger(TouchPhase::Began, {380, 750});
+    EXPECT_TRUE(stick.ActiveSelf());
+    Finger(TouchPhase::Moved, {405, 790});
+    Finger(TouchPhase::Moved, {675, 1150});
+    EXPECT_THAT(knob.LocalPosition(), Near(Vector3(48, 64, 0)));
+    Finger(TouchPhase::Ended, {675, 1150});
+    EXPECT_EQ(Told(), "start 380 750, drag 30 40, drag 48 64, end 675 1150");
+    EXPECT_FALSE(stick.ActiveSelf());
+
+    Run("test:DoPointerDown()");
+    EXPECT_EQ(Told(), "start 0 0");
+    EXPECT_EQ(knob.LocalPosition(), Vector3(0));
+}
+
+TEST_F(BattleInput, ForwardsPointerEventsToScripts) {
+    SetGlobal("pad", Panel("Pad", 700).gameObject());
+    Run(R"(local area = pad:AddComponent(SkillAreaChoose)
+           area.beginPointerCall, area.dragCall, area.endPointerCall = Teller('down'), Teller('drag'), Teller('up')
+           pad:AddComponent(WeaponHolderSelect).onClick = Teller('click'))");
+    Frames();
+    Finger(TouchPhase::Began, {300, 700});
+    Finger(TouchPhase::Moved, {400, 800});
+    Finger(TouchPhase::Ended, {400, 800});
+    EXPECT_EQ(Told(), "down 300 700, drag 400 800, up 400 800, click");
+}
+
+} // namespace
+} // namespace vorpel
