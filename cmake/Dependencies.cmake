@@ -37,3 +37,5 @@ find_package(JNI REQUIRED COMPONENTS JVM)
 find_package(ZXing REQUIRED)
 
 pkg_check_modules(ImGui REQUIRED IMPORTED_TARGET imgui)
+
+find_package(CLI11 REQUIRED)

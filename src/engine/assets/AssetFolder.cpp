@@ -6,10 +6,6 @@
 namespace vorpel {
 namespace {
 
-bool IsHidden(const Path& path) {
-    return path.filename().native().starts_with('.');
-}
-
 Json ReadSettings(const Path& source) {
     const Path path = source.native() + std::string(AssetFiles::settingsEnding);
     if (!Files::IsFile(path)) return Json::Object{};
@@ -21,7 +17,7 @@ void ReadAndBake(AssetFiles& files, const Path& source) {
     const AssetFormat& format = *AssetFormat::Find(source);
     if (format.isFolder) {
         for (const Path& member : Files::ListAll(source)) {
-            if (!IsHidden(member)) files.members.emplace(member.lexically_relative(source), Files::Read(member));
+            if (!Files::IsHidden(member)) files.members.emplace(member.lexically_relative(source), Files::Read(member));
         }
     } else {
         files.content = Files::Read(source);
@@ -47,7 +43,7 @@ AssetFolder::~AssetFolder() {
 
 void AssetFolder::Collect(const Path& folder, const Path& prefix, Naming naming) {
     for (const Path& file : Files::List(folder)) {
-        if (IsHidden(file)) continue;
+        if (Files::IsHidden(file)) continue;
         if (file.extension() == AssetFiles::settingsEnding) {
             if (!std::filesystem::exists(folder / file.stem())) throw Error("{}: its asset is missing", file.native());
             continue;
@@ -58,7 +54,7 @@ void AssetFolder::Collect(const Path& folder, const Path& prefix, Naming naming)
         Append(prefix / file.filename(), file);
     }
     for (const Path& below : Files::ListFolders(folder)) {
-        if (IsHidden(below)) continue;
+        if (Files::IsHidden(below)) continue;
         const AssetFormat* format = AssetFormat::Find(below);
         if (format && format->isFolder) {
             Append(prefix / below.filename(), below);

@@ -111,6 +111,11 @@ std::optional<std::uint64_t> Files::Size(const Path& path) {
     return failure ? std::nullopt : std::optional(size);
 }
 
+Path Files::Resolve(const Path& path) {
+    const Path whole = fs::weakly_canonical(fs::absolute(path));
+    return whole.has_filename() ? whole : whole.parent_path();
+}
+
 Bytes Files::Read(const Path& path) {
     return ReadWhole<Bytes>(path);
 }

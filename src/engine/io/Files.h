@@ -53,6 +53,11 @@ public:
     static bool IsFolder(const Path& path);
     static std::optional<std::uint64_t> Size(const Path& path);
 
+    static bool IsHidden(const Path& path) { return path.filename().native().starts_with('.'); }
+
+    /// Absolute, with its links followed as far as it exists, and with no separator at its end.
+    static Path Resolve(const Path& path);
+
     static Bytes Read(const Path& path);
     static std::string ReadText(const Path& path);
 

@@ -1,0 +1,95 @@
+#include "boot/Begin.h"
+
+#include "boot/DevelopmentTips.h"
+#include "boot/LuaEntry.h"
+#include "boot/LuaHelper.h"
+#include "content/AppConfig.h"
+#include "content/AssetBundlePathDefine.h"
+#include "content/AtlasRelative.h"
+#include "content/Version.h"
+#include "core/QuickAcessUtils.h"
+#include "core/UnityDispatcher.h"
+#include "engine/assets/Scenes.h"
+#include "engine/device/Screen.h"
+#include "engine/world/Application.h"
+
+namespace vorpel {
+namespace {
+
+constexpr float referenceWidth = 900;
+constexpr float referenceHeight = 1600;
+
+Static<bool> hasFailed;
+Static<bool> hasJustWiped;
+
+template <class Stages>
+void NotingFailure(Stages stages) {
+    try {
+        stages();
+    } catch (const std::exception&) {
+        hasFailed = true;
+        throw;
+    }
+}
+
+/// Content that does not suit the application was left by an earlier version of it, and goes.
+bool CheckVersion(const std::string& content) {
+    if (Version(content).Suits(Version(Application::Version()))) {
+        hasJustWiped = false;
+        return true;
+    }
+    if (std::exchange(*hasJustWiped, true)) {
+        throw Error(
+            "The content's version {} does not suit the application's version {}, also after wiping the updates",
+            content, Application::Version());
+    }
+    QuickAcessUtils::CheckDirectory(AssetBundlePathDefine::deCompressPath(), true);
+    LuaHelper::ReStart();
+    return false;
+}
+
+void ReportResolution() {
+    const Vector2 size = Screen::Size();
+    const float scale = std::max(1.0f, std::min(size.x / referenceWidth, size.y / referenceHeight));
+    Log::Info("SetResoulution:({:.2f}, {:.2f})", size.x / scale, size.y / scale);
+}
+
+void StartScripts() {
+    NotingFailure([] { LuaEntry::instance().BeginLua(); });
+}
+
+} // namespace
+
+VORPEL_REGISTER(Begin);
+
+void Begin::Launch() {
+    Scenes::OpenFirst();
+    UnityDispatcher::Instance();
+}
+
+bool Begin::HasFailed() {
+    return *hasFailed;
+}
+
+void Begin::Start() {
+    NotingFailure([this] { RunStages(); });
+}
+
+void Begin::RunStages() {
+    gameObject().AddComponent<DevelopmentTips>();
+    AtlasRelative::Init();
+    AppConfig::Init();
+    if (!*AppConfig::instance) {
+        hasFailed = true;
+        return;
+    }
+    if (!CheckVersion((*AppConfig::instance)->version)) return;
+    ReportResolution();
+    Init();
+}
+
+void Begin::Init() {
+    StartScripts();
+}
+
+} // namespace vorpel
