@@ -9,13 +9,12 @@ std::string TestJava::ClassPath() {
 }
 
 std::unique_ptr<Java> TestJava::Make() {
-#ifdef __SANITIZE_THREAD__
-    return nullptr;
-#else
+#ifdef __has_feature
+    if (__has_feature(thread_sanitizer)) return nullptr;
+#endif
     auto java = std::make_unique<JniJava>(JniJava::StartMachine(ClassPath()));
     TakeCalls(*java);
     return java;
-#endif
 }
 
 JavaResult TestJava::Call(Java& java, const std::string& method, const std::vector<JavaArgument>& arguments,

@@ -3,6 +3,8 @@
 #include <thread>
 
 #include "engine/device/InputSystem.h"
+#include "engine/java/DesktopJava.h"
+#include "engine/vendors/offline/OfflineServices.h"
 
 namespace vorpel {
 namespace {
@@ -22,6 +24,8 @@ public:
 
 Devices StandInDevices() {
     Devices devices;
+    devices.Set<Java>(std::make_shared<DesktopJava>());
+    AddOfflineServices(devices);
     return devices;
 }
 

@@ -36,6 +36,9 @@ struct JavaMessage {
 /// The Java side of the application. Main thread only.
 class Java {
 public:
+    /// The world's Java side. From its first use on, its messages reach the scene objects.
+    static Java& Current();
+
     virtual ~Java() = default;
 
     /// Calls the static method whose signature is that of the arguments and the result. Throws when there is no such

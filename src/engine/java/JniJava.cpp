@@ -63,7 +63,7 @@ std::string SignatureOf(std::span<const JavaArgument> arguments, JavaType result
     return signature + ")" + SignatureOf(result);
 }
 
-jvalue Convert(const Jni& jni, const JavaArgument& argument) {
+jvalue ToArgument(const Jni& jni, const JavaArgument& argument) {
     if (const auto* flag = std::get_if<bool>(&argument)) return {.z = *flag};
     if (const auto* text = std::get_if<JavaText>(&argument)) return {.l = jni.ToJava(*text)};
     return {.l = JavaCallbacks::MakeListener(jni, std::get<JavaListener>(argument))};
@@ -105,7 +105,7 @@ JavaResult JniJava::CallStatic(std::string_view className, std::string_view meth
     const jmethodID found = jni.FindStaticMethod(type, method, SignatureOf(arguments, result));
 
     std::vector<jvalue> values;
-    for (const JavaArgument& argument : arguments) values.push_back(Convert(jni, argument));
+    for (const JavaArgument& argument : arguments) values.push_back(ToArgument(jni, argument));
     JavaResult answer = Invoke(jni, type, found, values.data(), result);
     jni.Check();
     return answer;

@@ -31,7 +31,7 @@ ZXing::BitMatrix EncodeModules(std::string_view text, QrCorrection correction) {
 } // namespace
 
 QrCode::QrCode(std::string_view text, int width, int height, int margin, QrCorrection correction) {
-    if (width < 0 || height < 0) throw Error("A QR code cannot be {} by {}", width, height);
+    if (width < 0 || height < 0) throw Error("A QR code cannot have a negative size");
 
     const ZXing::BitMatrix matrix = EncodeModules(text, correction);
     side = matrix.width();

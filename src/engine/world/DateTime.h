@@ -1,14 +1,15 @@
 #pragma once
 
 #include <chrono>
-#include <compare>
 #include <string>
+
+#include "engine/object/Object.h"
 
 namespace vorpel {
 
-/// A local date and time, to the second, in the years 1 to 9999. It keeps the moment rather than the reading of the
+/// A local date and time, to the second, in the years 1 to 9999. It keeps the instant rather than the reading of the
 /// clock, so the two passes through the hour that repeats in autumn stay apart.
-class DateTime {
+class DateTime final : public Record {
 public:
     /// What calendar and clock read.
     struct Fields {
@@ -20,27 +21,26 @@ public:
         int second = 0;
     };
 
-    DateTime() = default;
+    static void Describe(Class<DateTime, Record>& c);
+
     /// Both throw for a date that is out of range.
-    explicit DateTime(std::chrono::sys_seconds moment);
+    explicit DateTime(std::chrono::sys_seconds instant);
     explicit DateTime(const Fields& local);
 
     static DateTime Now();
 
-    std::chrono::sys_seconds Moment() const { return moment; }
+    std::chrono::sys_seconds Instant() const { return instant; }
+    std::int64_t UnixTime() const { return instant.time_since_epoch().count(); }
+    bool HasPassed() const;
 
     /// In the device's time zone, with the offset that it has at this date.
     Fields Local() const;
 
-    DateTime AddSeconds(int seconds) const { return DateTime(moment + std::chrono::seconds(seconds)); }
-
     /// As "2024-07-01 18:30:00".
     std::string ToString() const;
 
-    auto operator<=>(const DateTime&) const = default;
-
 private:
-    std::chrono::sys_seconds moment;
+    std::chrono::sys_seconds instant;
 };
 
 } // namespace vorpel

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/SingtonMng.h"
+
+namespace vorpel {
+
+enum class WrapperScope { Restart, Process };
+
+/// The singleton through which scripts reach a platform service. Its object takes the name `Self::receiver`, by which
+/// native messages address it.
+template <class Self, WrapperScope scope>
+class ServiceWrapper : public Behaviour, public ISington {
+public:
+    static Self& Instance() {
+        return scope == WrapperScope::Restart ? SingtonMng::GetMono<Self>() : SingtonMng::GetMonoDontDestroy<Self>();
+    }
+
+    void SingtonInit() final { SetName(Self::receiver); }
+
+protected:
+    static void DescribeSingleton(Class<Self, Behaviour>& c) {
+        c.template Property<&ServiceWrapper::Instance>("instance");
+        c.template Method<&ServiceWrapper::SingtonInit>("SingtonInit");
+    }
+
+    /// Scripts call an operation on the instance even where, as here, it needs nothing of it.
+    template <auto function>
+    static MemberOptions DescribeOperation(Class<Self, Behaviour>& c, std::string_view name) {
+        return [&]<class Result, class... Args>(Result (*)(Args...)) {
+            return c.Method(name, [](Self&, Args... args) { return function(args...); });
+        }(function);
+    }
+};
+
+} // namespace vorpel
