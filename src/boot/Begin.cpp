@@ -12,6 +12,9 @@
 #include "engine/assets/Scenes.h"
 #include "engine/device/Screen.h"
 #include "engine/world/Application.h"
+#include "platform/TovrikUserCenter.h"
+#include "platform/bridge/NativeExtension.h"
+#include "platform/bridge/TovrikSDK.h"
 
 namespace vorpel {
 namespace {
@@ -63,6 +66,7 @@ void StartScripts() {
 VORPEL_REGISTER(Begin);
 
 void Begin::Launch() {
+    AssetBundlePathDefine::askCachePath = [] { return NativeExtension::TryCall("GetCachePath").As<JavaText>(); };
     Scenes::OpenFirst();
     UnityDispatcher::Instance();
 }
@@ -76,6 +80,7 @@ void Begin::Start() {
 }
 
 void Begin::RunStages() {
+    TovrikSDK::Instance().FullScreenRequest();
     gameObject().AddComponent<DevelopmentTips>();
     AtlasRelative::Init();
     AppConfig::Init();
@@ -85,11 +90,12 @@ void Begin::RunStages() {
     }
     if (!CheckVersion((*AppConfig::instance)->version)) return;
     ReportResolution();
+    TovrikUserCenter::TrackPreLogin("Begin", 0, "", "");
     Init();
 }
 
 void Begin::Init() {
-    StartScripts();
+    NativeExtension::Instance().InitSDKS(&StartScripts);
 }
 
 } // namespace vorpel

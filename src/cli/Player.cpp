@@ -7,9 +7,11 @@
 #include "engine/audio/SoundDevice.h"
 #include "engine/device/InputSystem.h"
 #include "engine/device/Window.h"
+#include "engine/java/DesktopJava.h"
 #include "engine/java/JniJava.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gpu/GlesGpu.h"
+#include "engine/vendors/offline/OfflineServices.h"
 #include "engine/world/Clock.h"
 
 namespace vorpel {
@@ -39,14 +41,19 @@ std::shared_ptr<Clock> ClockFor(const RunOptions& options) {
     return std::make_shared<PacedClock>();
 }
 
+std::shared_ptr<Java> JavaFor(const RunOptions& options) {
+    if (options.jvmClassPath) return std::make_shared<JniJava>(JniJava::StartMachine(*options.jvmClassPath));
+    return std::make_shared<DesktopJava>();
+}
+
 Devices DevicesFor(const RunOptions& options, const Settings& settings) {
     using Output = SoundDevice::Output;
     Devices devices;
     devices.Set<Display>(std::make_shared<Window>(Window::Settings{settings.name, options.size, options.isHeadless}));
     devices.Set<Gpu>(std::make_shared<GlesGpu>());
     devices.Set<SoundDevice>(std::make_shared<SoundDevice>(options.isHeadless ? Output::Silent : Output::Speakers));
-    if (options.jvmClassPath)
-        devices.Set<Java>(std::make_shared<JniJava>(JniJava::StartMachine(*options.jvmClassPath)));
+    devices.Set<Java>(JavaFor(options));
+    AddOfflineServices(devices);
     devices.Set<Clock>(ClockFor(options));
     return devices;
 }

@@ -33,7 +33,7 @@ TEST_F(Program, RunsThatManyStepsAndSavesTheLastPicture) {
     Pack();
     const Outcome run = Play({"--frames", "50", "--size", "40x30", "--screenshot", "shots/last.png"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_THAT(run.log, testing::EndsWith("[info] 1.00\n"));
+    EXPECT_THAT(run.log, testing::AllOf(HasSubstr("[info] 1.00\n"), Not(HasSubstr("[info] 1.02\n"))));
     const Image picture = Image::Decode(Files::Read(folder / "shots/last.png"));
     EXPECT_EQ(picture, Image(40, 30, {50, 0, 0, 255}));
 }

@@ -9,7 +9,9 @@
 #include "cli/GameSettings.h"
 #include "cli/Packer.h"
 #include "content/AssetBundlePathDefine.h"
+#include "content/HTTPLoader.h"
 #include "core/QuickAcessUtils.h"
+#include "engine/base/ScopeExit.h"
 
 namespace vorpel {
 
@@ -18,6 +20,9 @@ void GameTest::SetUp() {
         "keys": {"script_package": "SAMPLE001", "script_file": "SAMPLE", "table_store": "samples",
                  "debug_code": "12345678", "seed_mask": 305419896, "pre_hello_seed": 1}})");
     Set("content_version", "1.2.9");
+    Set("account", Json::Object{{"appid", "1001"}, {"clientkey", "example"}});
+    Set("logdata_url", Json::Array{trackingHost.Url()});
+    trackingHost.Serve("/api/stat/prelogin", "ok");
     Write({{"scripts/launcher.lua", ""}});
 }
 
@@ -53,6 +58,12 @@ void GameTest::Boot() {
 }
 
 void GameTest::AwaitScripts() {
+    constexpr int endlessTimeout = std::numeric_limits<int>::max();
+    // Stepped time would outrun the real answer to the start-up's report.
+    const int timeout = std::exchange(*HTTPLoader::timeout, endlessTimeout);
+    const ScopeExit restore([&] {
+        if (*HTTPLoader::timeout == endlessTimeout) HTTPLoader::timeout = timeout;
+    });
     EXPECT_TRUE(FramesUntil([] { return LuaState::Current() || Begin::HasFailed(); }, frameTime));
 }
 

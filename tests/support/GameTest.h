@@ -2,6 +2,7 @@
 
 #include "engine/base/Json.h"
 #include "support/EngineTest.h"
+#include "support/HttpHost.h"
 #include "support/TestAssets.h"
 
 namespace vorpel {
@@ -48,6 +49,8 @@ protected:
     Outcome Play(std::vector<std::string> options = {}) const;
 
     void Configure(Settings& settings, Devices& devices) override;
+
+    HttpHost trackingHost; ///< Takes the report that every start-up sends.
 
 private:
     Json game;

@@ -8,10 +8,16 @@ std::string TestJava::ClassPath() {
     return VORPEL_TEST_CLASS_PATH;
 }
 
-std::unique_ptr<Java> TestJava::Make() {
+bool TestJava::CanRun() {
 #ifdef __has_feature
-    if (__has_feature(thread_sanitizer)) return nullptr;
+    return !__has_feature(thread_sanitizer);
+#else
+    return true;
 #endif
+}
+
+std::unique_ptr<Java> TestJava::Make() {
+    if (!CanRun()) return nullptr;
     auto java = std::make_unique<JniJava>(JniJava::StartMachine(ClassPath()));
     TakeCalls(*java);
     return java;

@@ -15,7 +15,10 @@ public:
 
     static std::string ClassPath();
 
-    /// Null under the thread sanitizer, which cannot follow the machine's own synchronisation.
+    /// Not under the thread sanitizer, which cannot follow the machine's own synchronisation.
+    static bool CanRun();
+
+    /// Null where it cannot run.
     static std::unique_ptr<Java> Make();
 
     /// Calls a method of the bridge class.
