@@ -7,7 +7,7 @@
 namespace vorpel {
 namespace {
 
-Static<Ref<EventSystem>> current;
+Static<Ref<EventSystem>> currentEventSystem;
 
 } // namespace
 
@@ -21,16 +21,16 @@ void EventSystem::Describe(Class<EventSystem, Behaviour>& c) {
 VORPEL_REGISTER_TOOLKIT(EventSystem);
 
 EventSystem& EventSystem::Current() {
-    if (!*current) GameObject::Create("EventSystem").AddComponent<EventSystem>();
-    return **current;
+    if (!*currentEventSystem) GameObject::Create("EventSystem").AddComponent<EventSystem>();
+    return **currentEventSystem;
 }
 
 void EventSystem::Awake() {
-    if (!*current) current = this;
+    if (!*currentEventSystem) currentEventSystem = this;
 }
 
 GameObject* EventSystem::Selected() {
-    return *current ? (*current)->selected.Get() : nullptr;
+    return *currentEventSystem ? (*currentEventSystem)->selected.Get() : nullptr;
 }
 
 void EventSystem::Select(GameObject* object) {

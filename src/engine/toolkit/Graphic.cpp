@@ -9,7 +9,7 @@
 namespace vorpel {
 namespace {
 
-Static<Ref<Material>> defaultMaterial;
+Static<Ref<Material>> defaultUIMaterial;
 
 } // namespace
 
@@ -31,8 +31,8 @@ void Graphic::Describe(Class<Graphic, UIBehaviour>& c) {
 VORPEL_REGISTER_TOOLKIT(Graphic);
 
 Ref<Material> Graphic::DefaultMaterial() {
-    if (!*defaultMaterial) defaultMaterial = Material::OfShader("Vorpel/Transparent");
-    return *defaultMaterial;
+    if (!*defaultUIMaterial) defaultUIMaterial = Material::OfShader("Vorpel/Transparent");
+    return *defaultUIMaterial;
 }
 
 void Graphic::SetTint(const Color& value) {

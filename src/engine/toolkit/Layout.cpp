@@ -7,9 +7,9 @@ namespace vorpel {
 namespace {
 
 /// A layout may resize others that lie within it. What is still marked after these waits a frame.
-constexpr int mostPasses = 16;
+constexpr int mostLayoutPasses = 16;
 
-Static<std::vector<Ref<LayoutController>>> marked;
+Static<std::vector<Ref<LayoutController>>> markedLayouts;
 
 /// One of the three numbers of a wish, as the elements of an object settle it.
 class Vote {
@@ -65,7 +65,7 @@ void Layout::MarkForRebuild(const Transform& place) {
         auto* controller = AsRunning<LayoutController>(*component);
         if (!controller) continue;
         CanvasSystem::Get(); // It is what calls RebuildMarked.
-        if (!std::exchange(controller->isQueued, true)) marked->emplace_back(controller);
+        if (!std::exchange(controller->isQueued, true)) markedLayouts->emplace_back(controller);
         return;
     }
 }
@@ -78,8 +78,8 @@ void Layout::RebuildNow(const Transform& place) {
 }
 
 void Layout::RebuildMarked() {
-    for (int pass = 0; pass < mostPasses && !marked->empty(); ++pass) {
-        for (const Ref<LayoutController>& handle : std::exchange(*marked, {})) {
+    for (int pass = 0; pass < mostLayoutPasses && !markedLayouts->empty(); ++pass) {
+        for (const Ref<LayoutController>& handle : std::exchange(*markedLayouts, {})) {
             LayoutController* controller = handle.Get();
             if (!controller) continue;
             // It counts as queued until it is done, so that what it resizes does not mark it again.

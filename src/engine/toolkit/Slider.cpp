@@ -8,7 +8,7 @@ namespace vorpel {
 namespace {
 
 /// Anchors the rectangle between two fractions of its parent along one axis, and to both edges across it.
-void Span(RectTransform& rect, int along, float from, float to) {
+void AnchorBetween(RectTransform& rect, int along, float from, float to) {
     Vector2 min(0);
     Vector2 max(1);
     min[along] = from;
@@ -126,12 +126,12 @@ void Slider::ShowValue() {
         auto* image = fillRect->gameObject().GetComponent<UIImage>();
         if (image && image->GetImageType() == ImageType::Filled) {
             image->SetFillAmount(NormalizedValue());
-            Span(*fillRect, AxisIndex(), 0, 1);
+            AnchorBetween(*fillRect, AxisIndex(), 0, 1);
         } else {
-            Span(*fillRect, AxisIndex(), IsReversed() ? mark : 0, IsReversed() ? 1 : mark);
+            AnchorBetween(*fillRect, AxisIndex(), IsReversed() ? mark : 0, IsReversed() ? 1 : mark);
         }
     }
-    if (handleRect) Span(*handleRect, AxisIndex(), mark, mark);
+    if (handleRect) AnchorBetween(*handleRect, AxisIndex(), mark, mark);
 }
 
 } // namespace vorpel

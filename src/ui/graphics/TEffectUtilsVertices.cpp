@@ -3,7 +3,7 @@
 namespace vorpel {
 namespace {
 
-constexpr float farthest = 2147483648.0f;
+constexpr float farthestCoordinate = 2147483648.0f;
 constexpr size_t mostOutlineVertices = 2'000'000;
 
 constexpr Vector2 outlineDirections[] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}, {-1, 0}, {0, -1}, {1, 0}, {0, 1}};
@@ -20,7 +20,7 @@ void Rework(const GameObject& to, VertexBuffer& vh, const Effect& effect) {
 void AddFlip(const RectTransform& to, VertexBuffer& vh, int along) {
     Rework(to.gameObject(), vh, [&](std::vector<Vertex>& verts) {
         const float pivot = to.Pivot()[along] * to.GetRect().Size()[along];
-        float mirror = -farthest;
+        float mirror = -farthestCoordinate;
         for (Vertex& vertex : verts) {
             vertex.position[along] = (vertex.position[along] - pivot) / 2;
             mirror = std::max(mirror, vertex.position[along]);
@@ -100,8 +100,8 @@ void TEffectUtils::AddFlipBT(const RectTransform& to, VertexBuffer& vh) {
 }
 
 Rect TEffectUtils::GetRect(std::span<const Vertex> stream) {
-    Vector2 min(farthest);
-    Vector2 max(-farthest);
+    Vector2 min(farthestCoordinate);
+    Vector2 max(-farthestCoordinate);
     for (const Vertex& vertex : stream) {
         min = glm::min(min, Vector2(vertex.position));
         max = glm::max(max, Vector2(vertex.position));

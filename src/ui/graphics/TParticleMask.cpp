@@ -8,8 +8,8 @@ namespace {
 constexpr Vector3 quadCorners[] = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
 constexpr std::uint32_t quadTriangles[] = {0, 3, 1, 1, 3, 2};
 
-Static<Ref<Mesh>> quad;
-Static<Ref<Material>> material;
+Static<Ref<Mesh>> particleMaskQuad;
+Static<Ref<Material>> particleMaskMaterial;
 
 } // namespace
 
@@ -21,13 +21,13 @@ void TParticleMask::Describe(Class<TParticleMask, UIBehaviour>& c) {
 VORPEL_REGISTER(TParticleMask);
 
 void TParticleMask::Awake() {
-    if (!*quad) quad = Mesh::Of(quadCorners, quadTriangles);
-    if (!*material) material = Material::OfShader("UI/ParticleMask");
+    if (!*particleMaskQuad) particleMaskQuad = Mesh::Of(quadCorners, quadTriangles);
+    if (!*particleMaskMaterial) particleMaskMaterial = Material::OfShader("UI/ParticleMask");
 
     auto& renderer = gameObject().GetOrAddComponent<MeshRenderer>();
     if (renderQueue > 0) renderer.sortingOrder = renderQueue;
-    renderer.SetSharedMaterial(*material);
-    gameObject().GetOrAddComponent<MeshFilter>().sharedMesh = *quad;
+    renderer.SetSharedMaterial(*particleMaskMaterial);
+    gameObject().GetOrAddComponent<MeshFilter>().sharedMesh = *particleMaskQuad;
 }
 
 void TParticleMask::FitQuad() {

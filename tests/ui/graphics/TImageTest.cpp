@@ -11,7 +11,9 @@ class NamedImages : public WithUI<GameTest> {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Write({{"content/wide.png", Png(200, 50)}, {"content/tall.png", Png(10, 40)}, {"content/tall_fr.png", Png(8, 8)}});
+        Write({{"content/wide.png", Png(200, 50)},
+               {"content/tall.png", Png(10, 40)},
+               {"content/tall_fr.png", Png(8, 8)}});
         Boot();
         InstallUpdate("app");
         image = &Add<TImage>({0, 0, 30, 30});
