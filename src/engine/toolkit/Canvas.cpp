@@ -97,6 +97,8 @@ void Canvas::Fit() {
         {DivideOr(unit, parentScale.x, 1), DivideOr(unit, parentScale.y, 1), DivideOr(unit, parentScale.z, 1)});
     rect.SetPosition(centre);
     rect.SetSize(pixels / scale);
+    if (std::exchange(fittedScale, scale) == scale) return;
+    for (Graphic* graphic : gameObject().GetComponentsInChildren<Graphic>()) graphic->OnCanvasScaleChanged();
 }
 
 void Canvas::OnEnable() {

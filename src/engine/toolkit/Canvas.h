@@ -63,6 +63,7 @@ private:
     Ref<Camera> worldCamera;
     int sortingOrder = 0;
     bool overrideSorting = false;
+    float fittedScale = 1;
     std::unique_ptr<CanvasBatch> batch;
 };
 

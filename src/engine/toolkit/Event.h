@@ -30,6 +30,7 @@ public:
             [](T& self, std::vector<AuthoredCall> value) { (self.*member)->calls = std::move(value); }, Authored);
     }
 
+    bool HasListeners() const { return listeners || !calls.empty(); }
     void RemoveAllListeners();
 
     std::vector<AuthoredCall> calls; ///< They come before the other listeners.

@@ -53,6 +53,9 @@ public:
     /// Whether a pointer inside its rectangle hits it: the filters on its object and above must all agree.
     virtual bool Raycast(Vector2 screenPoint, const Camera* eventCamera);
 
+    /// For a mesh that is made for a number of pixels.
+    virtual void OnCanvasScaleChanged() {}
+
     /// Brings whatever is dirty up to date.
     void Rebuild();
     const Built& GetBuilt() const { return built; }
