@@ -15,6 +15,7 @@
 #include "platform/TovrikUserCenter.h"
 #include "platform/bridge/NativeExtension.h"
 #include "platform/bridge/TovrikSDK.h"
+#include "ui/text/TText.h"
 
 namespace vorpel {
 namespace {
@@ -95,6 +96,7 @@ void Begin::RunStages() {
 }
 
 void Begin::Init() {
+    *TText::getValueFunc = nullptr;
     NativeExtension::Instance().InitSDKS(&StartScripts);
 }
 

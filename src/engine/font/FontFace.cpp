@@ -16,13 +16,14 @@ constexpr int subpixels = 64; // FreeType measures in 64ths of a pixel.
 constexpr int clearBorder = 1;
 constexpr int emsPerBoldStroke = 24;
 constexpr int finestSampling = 2;
-constexpr int widestSpread = 32; // All that FreeType offers.
+constexpr int widestSpread = 32;                               // All that FreeType offers.
 constexpr FT_Matrix italicSlant{0x10000, 0x0366A, 0, 0x10000}; // 12 degrees, in 16.16 fixed point.
 
 // A damaged font may claim any size for a glyph.
 constexpr int largestPicture = 3 * largestGlyphSize;
 
-/// A picture, without pixels yet, of the whole pixels that hold `box`, which is measured in parts of a pixel, and `border` more.
+/// A picture, without pixels yet, of the whole pixels that hold `box`, which is measured in parts of a pixel, and
+/// `border` more.
 GlyphImage Cover(const FT_BBox& box, int partsPerPixel, int border) {
     const auto inPixels = [partsPerPixel](FT_Pos parts) { return static_cast<float>(parts) / partsPerPixel; };
     GlyphImage image{FloorToInt(inPixels(box.xMin)) - border, FloorToInt(inPixels(box.yMin)) - border};

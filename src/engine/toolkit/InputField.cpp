@@ -122,7 +122,8 @@ void InputField::OnPointerDown(PointerEventData& event) {
 
 void InputField::PointAt(const PointerEventData& event, bool select) {
     if (!isFocused || !textComponent) return;
-    const auto point = ScreenPointToLocalPoint(textComponent->transform(), event.position, event.pressEventCamera.Get());
+    const auto point =
+        ScreenPointToLocalPoint(textComponent->transform(), event.position, event.pressEventCamera.Get());
     if (point) editor.MoveTo(view.PositionAt(*point), select);
     ShowText();
 }

@@ -98,7 +98,8 @@ std::vector<Rect> InputView::Cover(size_t from, size_t to) const {
     for (size_t index = LineOf(part, from); index <= LineOf(part, to); ++index) {
         const TextLine& line = part.Lines()[index];
         const float left = part.Quads()[std::max(from, line.start)].pen;
-        const float right = to <= LastPosition(part, index) ? part.Quads()[to].pen : part.Quads()[line.start].pen + line.width;
+        const float right =
+            to <= LastPosition(part, index) ? part.Quads()[to].pen : part.Quads()[line.start].pen + line.width;
         areas.push_back(Rect::Between(Vector2(left, line.top - line.metrics.Height()) / pixelsPerUnit,
                                       Vector2(right, line.top) / pixelsPerUnit));
     }

@@ -48,17 +48,10 @@ protected:
 
 TEST_F(Generating, WrapsAtWordsAndBetweenIdeographs) {
     const std::pair<const char16_t*, const char*> cases[] = {
-        {u"ab cde f", "ab |cde |f"},
-        {u"abcd   ef", "abcd   |ef"},
-        {u"abcdef", "abcd|ef"},
-        {u"ab-cde -5", "ab-|cde |-5"},
-        {u"a\n\nb\n", "a\n|\n|b\n|"},
-        {u"你好世界你", "你好世界|你"},
-        {u"你好世界。", "你好世|界。"},
-        {u"你好世（界", "你好世|（界"},
-        {u"你好abc", "你好|abc"},
-        {u"abcd\u3000", "abcd|\u3000"},
-        {u"<b>abcd</b> e", "<b>abcd</b> |e"},
+        {u"ab cde f", "ab |cde |f"},    {u"abcd   ef", "abcd   |ef"},         {u"abcdef", "abcd|ef"},
+        {u"ab-cde -5", "ab-|cde |-5"},  {u"a\n\nb\n", "a\n|\n|b\n|"},         {u"你好世界你", "你好世界|你"},
+        {u"你好世界。", "你好世|界。"}, {u"你好世（界", "你好世|（界"},       {u"你好abc", "你好|abc"},
+        {u"abcd\u3000", "abcd|\u3000"}, {u"<b>abcd</b> e", "<b>abcd</b> |e"},
     };
     for (const auto& [text, lines] : cases) EXPECT_EQ(Wrapped(text), lines);
 }

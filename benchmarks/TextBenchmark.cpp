@@ -1,0 +1,44 @@
+#include "Benchmark.h"
+#include "engine/toolkit/Canvas.h"
+#include "engine/toolkit/CanvasSystem.h"
+#include "support/TestWorld.h"
+#include "support/TextFonts.h"
+#include "ui/text/TText.h"
+
+namespace vorpel {
+namespace {
+
+/// Rebuilds a text of that length until 200,000 characters have been laid out.
+double SecondsOfRebuilding(TText& text, size_t length) {
+    constexpr size_t characterCount = 200'000;
+    std::string tagged;
+    while (tagged.size() < length)
+        tagged +=
+            "The <color=#ff8000>quick <color=red>fox</color></color> jumps over a lazy dog, and "
+            "then runs away. ";
+    text.SetText(tagged.substr(0, length));
+    return BestSeconds([&] {
+        for (size_t done = 0; done < characterCount; done += length) {
+            text.SetVerticesDirty();
+            CanvasSystem::Get().UpdateNow();
+        }
+    });
+}
+
+} // namespace
+
+VORPEL_BENCHMARK(TextRebuild) {
+    TestWorld test;
+    test.MakeWorld();
+    auto& text = TestWorld::Spawn<TText>("Text", &TestWorld::Spawn<Canvas>().transform());
+    text.SetStyle({.verticalOverflow = VerticalWrapMode::Overflow});
+    text.rectTransform().SetSize({600, 100});
+    for (const char* font : {"dynamic", "distance-field"}) {
+        Report(fmt::format("Text rebuild per character, 10,000 with tags ({} font)", font), "100 characters",
+               SecondsOfRebuilding(text, 10'000) / SecondsOfRebuilding(text, 100), AtMost(1.5));
+        text.SetSDFFont(BlockSDFFont());
+    }
+    test.EndWorld();
+}
+
+} // namespace vorpel
