@@ -3,7 +3,6 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/world/PlayerPrefs.h"
-#include "platform/bridge/AndroidDevTools.h"
 #include "platform/bridge/NativeExtensionPlugin.h"
 #include "platform/bridge/TovrikSDK.h"
 
@@ -19,10 +18,10 @@ Static<Ref<NativeExtension>> bridge;
 template <class Result>
 Value CallForValue(std::string_view method, const std::vector<JavaArgument>& arguments) {
     if constexpr (std::is_void_v<Result>) {
-        AndroidDevTools::CallJavaStatic(AndroidDevTools::bridgeClass, method, arguments);
+        AndroidDevTools::CallJavaStatic(NativeExtension::clz_JavaClazz, method, arguments);
         return {};
     } else {
-        return ToValue(AndroidDevTools::CallJavaStatic<Result>(AndroidDevTools::bridgeClass, method, arguments));
+        return ToValue(AndroidDevTools::CallJavaStatic<Result>(NativeExtension::clz_JavaClazz, method, arguments));
     }
 }
 
@@ -130,7 +129,7 @@ void NativeExtension::PlayMovie(const BridgeArguments& arguments) {
     const JavaText file = arguments.Text(0);
     const bool maySkip = arguments.Flag(1);
     arguments.Flag(2);
-    const JavaListener listener{listenerInterface,
+    const EventListener listener{listenerInterface,
                                 [queue = actionQueue](const JavaText&) { queue->addCallbackFunc(FinishMovie); }};
 
     AudioListener::SetPaused(true);

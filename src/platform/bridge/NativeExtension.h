@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/bridge/AndroidDevTools.h"
 #include "platform/bridge/NativeExtensionBase.h"
 
 namespace vorpel {
@@ -8,6 +9,11 @@ namespace vorpel {
 /// "Receiver", outside the registry, and so outlives soft restarts.
 class NativeExtension : public NativeExtensionBase {
 public:
+    /// What Java calls when a movie is over.
+    using EventListener = JavaListener;
+
+    static constexpr const char* clz_JavaClazz = AndroidDevTools::bridgeClass;
+
     static void Describe(Class<NativeExtension, NativeExtensionBase>& c);
 
     static NativeExtension& Instance();

@@ -1,13 +1,11 @@
 #include "platform/bridge/TovrikSDK.h"
 
-#include "platform/bridge/AndroidDevTools.h"
-
 namespace vorpel {
 namespace {
 
 template <class Result = void>
 Result CallBridge(std::string_view method, const std::vector<JavaArgument>& arguments = {}) {
-    return AndroidDevTools::CallJavaStatic<Result>(AndroidDevTools::bridgeClass, method, arguments);
+    return AndroidDevTools::CallJavaStatic<Result>(TovrikSDK::java_class, method, arguments);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/java/Java.h"
+#include "platform/bridge/AndroidDevTools.h"
 #include "platform/bridge/ServiceWrapper.h"
 
 namespace vorpel {
@@ -8,6 +8,7 @@ namespace vorpel {
 /// The device operations of the Java side that start-up and scripts call directly, rather than by name.
 class TovrikSDK final : public ServiceWrapper<TovrikSDK, WrapperScope::Restart> {
 public:
+    static constexpr const char* java_class = AndroidDevTools::bridgeClass;
     static constexpr const char* receiver = "TovrikSDK";
 
     static void Describe(Class<TovrikSDK, Behaviour>& c);
