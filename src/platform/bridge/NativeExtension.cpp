@@ -130,7 +130,7 @@ void NativeExtension::PlayMovie(const BridgeArguments& arguments) {
     const bool maySkip = arguments.Flag(1);
     arguments.Flag(2);
     const EventListener listener{listenerInterface,
-                                [queue = actionQueue](const JavaText&) { queue->addCallbackFunc(FinishMovie); }};
+                                 [queue = actionQueue](const JavaText&) { queue->addCallbackFunc(FinishMovie); }};
 
     AudioListener::SetPaused(true);
     try {

@@ -1,0 +1,100 @@
+#include "platform/TovrikSDKUI.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/device/Screen.h"
+#include "engine/toolkit/Button.h"
+#include "engine/toolkit/RawImage.h"
+#include "engine/toolkit/Text.h"
+#include "engine/world/Required.h"
+
+namespace vorpel {
+namespace {
+
+constexpr const char* templateName = "TovrikSDKUI";
+constexpr const char* splashTexture = "static_splash_bg";
+constexpr const char* labelName = "lb_des";
+
+constexpr float notchRatio = 2;
+constexpr float notchInset = 60;
+
+constexpr float panelWidth = 600;
+constexpr float contentPadding = 30;
+constexpr float titleAndButtonsHeight = 240;
+constexpr float lowestPanel = 400;
+constexpr float highestPanel = 900;
+
+Static<Ref<TovrikSDKUI>> theOverlay;
+
+} // namespace
+
+void TovrikSDKUI::Describe(Class<TovrikSDKUI, Behaviour>& c) {
+    c.Field<&TovrikSDKUI::alertWindow>("alertWindow", Authored);
+    c.Field<&TovrikSDKUI::lbTitle>("lbTitle", Authored);
+    c.Field<&TovrikSDKUI::lbContent>("lbContent", Authored);
+    c.Field<&TovrikSDKUI::btn1>("btn1", Authored);
+    c.Field<&TovrikSDKUI::btn2>("btn2", Authored);
+    c.Field<&TovrikSDKUI::root>("root", Authored);
+    c.Field<&TovrikSDKUI::notchAdjust>("notchAdjust", Authored);
+    c.Field<&TovrikSDKUI::splash>("splash", Authored);
+}
+VORPEL_REGISTER(TovrikSDKUI);
+
+TovrikSDKUI& TovrikSDKUI::Instance() {
+    if (!*theOverlay) {
+        const Ref<GameObject> original = Resources::Load<GameObject>(templateName);
+        TovrikSDKUI* overlay = original ? original->GetComponent<TovrikSDKUI>() : nullptr;
+        if (!overlay) throw Error("The resources have no template {} with that component", templateName);
+        theOverlay = Instantiate(*overlay);
+    }
+    return **theOverlay;
+}
+
+void TovrikSDKUI::Awake() {
+    const Vector2 screen = Screen::Size();
+    if (screen.y / screen.x > notchRatio) Required(*this, notchAdjust, "notchAdjust").SetOffsetMax({0, -notchInset});
+    Required(*this, alertWindow, "alertWindow").SetActive(false);
+    Required(*this, splash, "splash").gameObject().SetActive(false);
+}
+
+void TovrikSDKUI::ShowSplash(bool active) {
+    gameObject().SetActive(true);
+    const Ref<Texture> texture = active ? Resources::Load<Texture>(splashTexture) : nullptr;
+    if (texture) splash->SetTexture(texture);
+    splash->gameObject().SetActive(static_cast<bool>(texture));
+    CheckAcive();
+}
+
+void TovrikSDKUI::Alert(const std::string& title, const std::string& content, const std::string& btn1Str,
+                        const std::string& btn2Str, const Callback<void(int)>& callback) {
+    alertWindow->SetActive(true);
+    CheckAcive();
+    lbTitle->SetText(title);
+    lbContent->SetText(content);
+    const float height = lbContent->PreferredHeight() + contentPadding + titleAndButtonsHeight;
+    root->SetSizeDelta({panelWidth, Clamp(height, lowestPanel, highestPanel)});
+
+    btn1->gameObject().SetActive(true);
+    btn2->gameObject().SetActive(!btn2Str.empty());
+    Offer(*btn1, 1, btn1Str.empty() ? "确定" : btn1Str, callback);
+    Offer(*btn2, 2, btn2Str.empty() ? "取消" : btn2Str, callback);
+}
+
+void TovrikSDKUI::Offer(Button& button, int number, const std::string& label, const Callback<void(int)>& callback) {
+    const auto onClick = [this, number, callback] {
+        callback(number);
+        if (!alertWindow) return;
+        alertWindow->SetActive(false);
+        CheckAcive();
+    };
+    button.onClick->RemoveAllListeners();
+    button.onClick->AddListener({this, onClick});
+
+    const Transform* child = button.transform().Find(labelName);
+    Required(button, child ? child->gameObject().GetComponent<Text>() : nullptr, labelName).SetText(label);
+}
+
+void TovrikSDKUI::CheckAcive() {
+    gameObject().SetActive(alertWindow->ActiveSelf() || splash->gameObject().ActiveSelf());
+}
+
+} // namespace vorpel
