@@ -2,6 +2,7 @@
 
 #include "Benchmark.h"
 #include "engine/base/Error.h"
+#include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 
 namespace vorpel {
@@ -56,8 +57,9 @@ VORPEL_BENCHMARK(StartUp) {
             love.event.quit(0)
         end)");
 
-    RunIn(folder, "'" VORPEL_PROGRAM "' pack source app");
-    const StartUpCost own = CostOf(folder, "'" VORPEL_PROGRAM "' run app --headless --size 375x750");
+    const std::string vorpel = "'" + ChildProcess::Vorpel() + "'";
+    RunIn(folder, vorpel + " pack source app");
+    const StartUpCost own = CostOf(folder, vorpel + " run app --headless --size 375x750");
     const StartUpCost other = CostOf(folder, "love other");
     Report("time from start to first frame and exit", "LÖVE", own.seconds / other.seconds, AtMost(1));
     Report("memory of that run", "LÖVE", own.kilobytes / other.kilobytes, AtMost(1));

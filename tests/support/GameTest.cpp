@@ -1,10 +1,5 @@
 #include "support/GameTest.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "boot/Begin.h"
 #include "cli/GameSettings.h"
 #include "cli/Packer.h"
@@ -12,6 +7,7 @@
 #include "content/HTTPLoader.h"
 #include "core/QuickAcessUtils.h"
 #include "engine/base/ScopeExit.h"
+#include "support/ChildProcess.h"
 
 namespace vorpel {
 
@@ -73,21 +69,10 @@ void GameTest::InstallUpdate(const std::string& from) {
 }
 
 Outcome GameTest::Vorpel(const std::vector<std::string>& arguments) const {
-    std::vector<char*> words{const_cast<char*>(VORPEL_PROGRAM)};
-    for (const std::string& argument : arguments) words.push_back(const_cast<char*>(argument.c_str()));
-    words.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.Path().c_str());
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "log.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t process = 0;
-    const int failure = posix_spawn(&process, words.front(), &actions, nullptr, words.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-
-    int status = 0;
-    if (failure || waitpid(process, &status, 0) != process) throw Error("{} cannot be run", VORPEL_PROGRAM);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status), folder.Read("log.txt")};
+    std::vector command{ChildProcess::Vorpel()};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    ChildProcess program(command, folder / "log.txt");
+    return {program.Wait(), program.Log()};
 }
 
 Outcome GameTest::Play(std::vector<std::string> options) const {
