@@ -2,7 +2,9 @@
 #include "engine/font/BitmapFont.h"
 #include "engine/font/DynamicFont.h"
 #include "engine/font/TextGenerator.h"
+#include "engine/io/Files.h"
 #include "support/EngineTest.h"
+#include "support/TestAssets.h"
 
 namespace vorpel {
 namespace {
@@ -155,6 +157,20 @@ TEST_F(Generating, StartsANewTextureWhenTheLargestIsFull) {
     Populate(Ideographs(20, u'汉'));
     EXPECT_EQ(drawnCount(), 20);
     EXPECT_EQ(font->GetTexture()->GetPixel(0, 0).a, 255);
+}
+
+TEST_F(Generating, AsksAFontsOwnFallbacksBeforeTheSystems) {
+    const Ref<Package> package = OpenAssets({
+        {"serif.ttf", Files::ReadText("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf")},
+        {"serif.ttf.settings", R"({"fallbacks": ["mono"]})"},
+        {"mono.ttf", Files::ReadText("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf")},
+    });
+    font = package->LoadAsset<Font>("serif");
+    const auto advance = [this](char32_t character) { return font->Find({character, 100}).advance; };
+    EXPECT_EQ(advance('i'), 32);
+    EXPECT_EQ(advance(U'☂'), 60) << "every glyph of the monospaced font is that wide";
+    EXPECT_EQ(advance(U'汉'), 100);
+    EXPECT_THAT(RefusalOf({{"broken.ttf", "text"}}), HasSubstr("not a TrueType or OpenType font"));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "support/EngineTest.h"
-#include "ui/text/sdf/SDFFont.h"
+#include "support/TextFonts.h"
 
 namespace vorpel {
 namespace {
@@ -91,6 +91,23 @@ TEST_F(DistanceField, KnowsWhatItCannotDraw) {
     Generate(u"z!");
     log.ExpectError("33 not exist!!!33 !");
     EXPECT_EQ(mesh.vertices[0].uv0.x, 0.5f);
+}
+
+TEST_F(DistanceField, IsBakedOnlyFromARecipeThatCanBeFollowed) {
+    font = BakedFont("a 汉a");
+    EXPECT_EQ(font->CharInfos().size(), 2u);
+    EXPECT_TRUE(font->CheckCouldSDF(u"汉 a"));
+
+    const std::pair<const char*, const char*> refusals[] = {
+        {R"("characters": "汉")", "no font has \"汉\" (U+6C49)"},
+        {R"("characters": "😀")", "beyond U+FFFF"},
+        {R"("pointSize": 50)", "multiple of 8"},
+        {R"("charactersFile": "absent.txt")", "absent.txt"},
+    };
+    for (const auto& [member, refusal] : refusals) {
+        const std::string recipe = fmt::format(R"({{"fonts": ["{}"], "ascii": false, {}}})", latinFontFile, member);
+        EXPECT_THAT(RefusalOf({{"a.sdffont", recipe}}), HasSubstr(refusal));
+    }
 }
 
 } // namespace

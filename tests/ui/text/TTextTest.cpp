@@ -1,4 +1,4 @@
-#include "TextWidgetTest.h"
+#include "TextWidgets.h"
 #include "engine/toolkit/CanvasSystem.h"
 #include "support/Allocations.h"
 #include "ui/text/BitmapText.h"

@@ -1,4 +1,4 @@
-#include "TextWidgetTest.h"
+#include "TextWidgets.h"
 #include "ui/text/TypewriterEffect.h"
 
 namespace vorpel {

@@ -6,24 +6,25 @@
 
 namespace vorpel {
 
-class TextWidgetTest : public UITest {
+template <class Fixture>
+class WithTexts : public WithUI<Fixture> {
 protected:
     /// A widget in the block font, the script's `text`. Its origin is its top left corner, at (100, 500) of the screen.
     template <class T = TText>
     T& AddText(Vector2 size = {100, 100}) {
-        T& text = Add<T>({100, 500 - size.y, size.x, size.y});
+        T& text = this->template Add<T>({100, 500 - size.y, size.x, size.y});
         text.rectTransform().SetPivot({0, 1});
         text.rectTransform().SetAnchoredPosition({100, 500});
         text.SetFont(BlockFont());
         text.SetStyle({.fontSize = 10});
-        SetGlobal("text", text);
-        SetGlobal("sdf", BlockSDFFont());
+        this->SetGlobal("text", text);
+        this->SetGlobal("sdf", BlockSDFFont());
         return text;
     }
 
     /// Runs a frame, and gives the box of each quad of the mesh.
     std::vector<Rect> Quads(const Graphic& text) {
-        Frames();
+        this->Frames();
         const Geometry& mesh = text.GetBuilt().mesh;
         std::vector<Rect> boxes;
         for (size_t i = 0; i < GlyphRows::GlyphCount(mesh); ++i) boxes.push_back(*GlyphRows::Bounds(mesh, i, i + 1));
@@ -32,5 +33,7 @@ protected:
 
     static Rect Block(float pen, float top = 0) { return {pen + 1, top - 8, 8, 8}; }
 };
+
+using TextWidgetTest = WithTexts<EngineTest>;
 
 } // namespace vorpel
