@@ -205,9 +205,10 @@ std::vector<Transform*>& Transform::Siblings() const {
 }
 
 void Transform::Unlink() {
-    // From the back, since it is usually the newest that moves.
+    // From the back, since it is usually the newest that moves. A parent that is destroyed loses its oldest first.
     std::vector<Transform*>& siblings = Siblings();
-    const auto entry = std::find(siblings.rbegin(), siblings.rend(), this);
+    const bool isOldest = !siblings.empty() && siblings.front() == this;
+    const auto entry = isOldest ? std::prev(siblings.rend()) : std::find(siblings.rbegin(), siblings.rend(), this);
     if (entry != siblings.rend()) siblings.erase(std::next(entry).base());
     parent = nullptr;
     NoteTreeChange();

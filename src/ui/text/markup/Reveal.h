@@ -8,7 +8,7 @@ namespace vorpel {
 /// How much of a text a typewriter has shown. It steps over tags, and closes the one that it is inside.
 class Reveal {
 public:
-    bool IsComplete(std::u16string_view text) const { return offset >= text.size(); }
+    bool IsComplete(std::u16string_view text) const { return mCurrentOffset >= text.size(); }
 
     /// Shows one more character of a text that is not complete; with `skipTag`, the one behind the tag that comes
     /// next. Returns the number of units in that character.
@@ -19,8 +19,8 @@ public:
 private:
     void SkipTag(std::u16string_view text);
 
-    size_t offset = 0;
-    std::u16string closingTag; ///< Of the outermost open tag.
+    size_t mCurrentOffset = 0;
+    std::u16string tempRichSymbol; ///< The closing tag of the outermost open tag.
 };
 
 } // namespace vorpel
