@@ -1,18 +1,16 @@
-#include "engine/toolkit/Canvas.h"
 #include "engine/toolkit/RawImage.h"
 #include "engine/toolkit/VirtualJoystick.h"
 #include "scene/battle/Joystick.h"
-#include "support/EngineTest.h"
+#include "support/UITest.h"
 
 namespace vorpel {
 namespace {
 
 /// A canvas whose middle is at (375, 750), and a script's list of what it has been told.
-class BattleInput : public EngineTest {
+class BattleInput : public UITest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        canvas = &Spawn<Canvas>("Canvas");
+        UITest::SetUp();
         Run(R"(told = {}
                function Teller(name) return function(...)
                    local words = {name}
@@ -24,21 +22,14 @@ protected:
     }
 
     RawImage& Panel(const std::string& name, float size, Transform* parent = nullptr) {
-        auto& image = Spawn<RawImage>(name, parent ? parent : &canvas->transform());
+        auto& image = Spawn<RawImage>(name, parent ? parent : &TheCanvas().transform());
         image.rectTransform().SetSizeDelta(Vector2(size));
         return image;
-    }
-
-    void Finger(TouchPhase phase, Vector2 position, int id = 0) {
-        display->Feed(FingerChanged{id, phase, position});
-        Frames();
     }
 
     std::string Told() {
         return Lua().DoString("local all = table.concat(told, ', ') told = {} return all").As<std::string>();
     }
-
-    Ref<Canvas> canvas;
 };
 
 /// The control has a radius of 100 pixels.
@@ -63,19 +54,19 @@ protected:
 
 TEST_F(MovementStick, AppearsUnderTheFingerAndTurnsTheTargetAwayFromTheOffset) {
     Run("stick.speed = 30");
-    Finger(TouchPhase::Began, {200, 300});
+    Finger(0, TouchPhase::Began, {200, 300});
     EXPECT_EQ(Told(), "visible true, touch 200 300");
     EXPECT_THAT(base->transform().Position(), Near(Vector3(200, 300, 0)));
 
     // Half of the way from (0, -1) to (1, 0) in one frame.
-    Finger(TouchPhase::Moved, {600, 300});
+    Finger(0, TouchPhase::Moved, {600, 300});
     EXPECT_THAT(control->thumb->Position(), Near(Vector3(300, 300, 0)));
     EXPECT_THAT(Eval<Vector3>("hero.transform.forward"), Near(Normalized(Vector3(-1, 0, 1))));
 
-    Finger(TouchPhase::Began, {50, 50}, 1);
-    Finger(TouchPhase::Ended, {50, 50}, 1);
+    Finger(1, TouchPhase::Began, {50, 50});
+    Finger(1, TouchPhase::Ended, {50, 50});
     EXPECT_EQ(Told(), "visible true");
-    Finger(TouchPhase::Ended, {600, 300});
+    Finger(0, TouchPhase::Ended, {600, 300});
     EXPECT_EQ(Told(), "visible false, visible false");
     EXPECT_FALSE(base->IsEnabled());
     EXPECT_EQ(control->thumb->LocalPosition(), Vector3(0));
@@ -108,34 +99,32 @@ TEST_F(MovementStick, ChangesMode) {
     EXPECT_EQ(Told(), "visible true");
     EXPECT_EQ(base->rectTransform().AnchoredPosition(), Vector2(0, -400));
     Run("stick:ChangeMode(0)");
-    Finger(TouchPhase::Began, {100, 100});
-    Finger(TouchPhase::Ended, {100, 100});
+    Finger(0, TouchPhase::Began, {100, 100});
+    Finger(0, TouchPhase::Ended, {100, 100});
     EXPECT_EQ(Told(), "");
 
-    display->Feed(MouseButtonChanged{0, true, {375, 400}});
-    Frames(2);
+    Press({375, 400});
     EXPECT_THAT(control->thumb->LocalPosition(), Near(Vector3(0, 50, 0)));
-    display->Feed(MouseButtonChanged{0, false, {375, 400}});
-    Frames();
+    Release();
     EXPECT_EQ(Told(), "touch 375 400, visible true, visible false");
     EXPECT_TRUE(base->IsEnabled());
 
     Run("stick:ChangeMode(3)");
-    Finger(TouchPhase::Began, {375, 400});
+    Finger(0, TouchPhase::Began, {375, 400});
     EXPECT_EQ(Told(), "visible false");
 }
 
 TEST_F(MovementStick, LeavesOtherControlsAloneAndLetsGoWhenSwitchedOff) {
     Panel("Button", 100);
     Frames();
-    Finger(TouchPhase::Began, {375, 750}, 1);
+    Finger(1, TouchPhase::Began, {375, 750});
     EXPECT_EQ(Told(), "");
 
-    Finger(TouchPhase::Began, {100, 100}, 2);
-    Finger(TouchPhase::Moved, {150, 100}, 2);
+    Finger(2, TouchPhase::Began, {100, 100});
+    Finger(2, TouchPhase::Moved, {150, 100});
     Told();
     Run("stick:SetActive(false)");
-    Finger(TouchPhase::Began, {100, 100}, 3);
+    Finger(3, TouchPhase::Began, {100, 100});
     EXPECT_EQ(Told(), "visible false, visible false");
     EXPECT_FALSE(Eval<bool>("stick:IsActive() or stick.gameObject.activeSelf"));
     Run("stick:SetActive(true)");
@@ -151,23 +140,23 @@ TEST_F(MovementStick, WarnsOfASecondOneAndNamesAMissingControl) {
 }
 
 TEST_F(BattleInput, KeepsTheTestSticksKnobInItsCircle) {
-    GameObject& stick = GameObject::Create("Stick", &canvas->transform());
+    GameObject& stick = GameObject::Create("Stick", &TheCanvas().transform());
     const Transform& knob = Panel("joyStick", 10, &stick.transform()).transform();
     stick.SetActive(false);
     SetGlobal("pad", Panel("Pad", 700).gameObject());
     SetGlobal("stick", stick);
-    SetGlobal("canvas", canvas);
+    SetGlobal("canvas", TheCanvas());
     Run(R"(test = pad:AddComponent(TestStick)
            test.stick, test.canvas = stick, canvas
            test.startCallBack, test.dragCallBack, test.endDragCallBack = Teller('start'), Teller('drag'), Teller('end'))");
     Frames();
 
-    Finger(TouchPhase::Began, {380, 750});
+    Finger(0, TouchPhase::Began, {380, 750});
     EXPECT_TRUE(stick.ActiveSelf());
-    Finger(TouchPhase::Moved, {405, 790});
-    Finger(TouchPhase::Moved, {675, 1150});
+    Finger(0, TouchPhase::Moved, {405, 790});
+    Finger(0, TouchPhase::Moved, {675, 1150});
     EXPECT_THAT(knob.LocalPosition(), Near(Vector3(48, 64, 0)));
-    Finger(TouchPhase::Ended, {675, 1150});
+    Finger(0, TouchPhase::Ended, {675, 1150});
     EXPECT_EQ(Told(), "start 380 750, drag 30 40, drag 48 64, end 675 1150");
     EXPECT_FALSE(stick.ActiveSelf());
 
@@ -182,9 +171,9 @@ TEST_F(BattleInput, ForwardsPointerEventsToScripts) {
            area.beginPointerCall, area.dragCall, area.endPointerCall = Teller('down'), Teller('drag'), Teller('up')
            pad:AddComponent(WeaponHolderSelect).onClick = Teller('click'))");
     Frames();
-    Finger(TouchPhase::Began, {300, 700});
-    Finger(TouchPhase::Moved, {400, 800});
-    Finger(TouchPhase::Ended, {400, 800});
+    Finger(0, TouchPhase::Began, {300, 700});
+    Finger(0, TouchPhase::Moved, {400, 800});
+    Finger(0, TouchPhase::Ended, {400, 800});
     EXPECT_EQ(Told(), "down 300 700, drag 400 800, up 400 800, click");
 }
 
