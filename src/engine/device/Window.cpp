@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <link.h>
 
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
@@ -26,7 +27,17 @@ void QuitOnInterrupt() {
 
 /// Unloading the driver drops the only pointers to its caches, which a leak checker then reports without names.
 void KeepSoftwareDriverLoaded() {
-    dlopen("swrast_dri.so", RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    constexpr int keep = RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE;
+    dlopen("libEGL_mesa.so.0", keep);
+
+    // The rasteriser lies outside the search path and goes by another name inside, so only its whole path finds it.
+    const auto findDriver = [](dl_phdr_info* library, std::size_t, void* found) {
+        if (!std::string_view(library->dlpi_name).ends_with("/swrast_dri.so")) return 0;
+        *static_cast<const char**>(found) = library->dlpi_name;
+        return 1;
+    };
+    const char* path = nullptr;
+    if (dl_iterate_phdr(findDriver, &path) != 0) dlopen(path, keep);
 }
 
 Error NoContext() {
