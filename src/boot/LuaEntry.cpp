@@ -31,7 +31,7 @@ Bytes ReadScriptPackage() {
 } // namespace
 
 void LuaEntry::BeginLua() {
-    OnDestroy();
+    CloseHost();
     luaEncodePaths = {AssetBundlePathDefine::deCompressPath()};
     lua = std::make_shared<LuaSvr>();
     lua->BlockInit(BindCustom::GetBindList());
@@ -74,7 +74,7 @@ bool LuaEntry::IsListed(const std::string& fileName, ByteView bytes) {
     return isListedIn(manifestOnDisk);
 }
 
-void LuaEntry::OnDestroy() {
+void LuaEntry::CloseHost() {
     const std::shared_ptr<LuaSvr> host = std::move(lua);
     if (!host) return;
     LuaState::loader = nullptr;

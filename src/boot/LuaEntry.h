@@ -25,13 +25,14 @@ public:
     static Bytes DealLuaBytes(Bytes bytes);
 
     void SingtonInit() override {}
-    void OnDestroy() override;
+    void OnDestroy() override { CloseHost(); }
 
     std::shared_ptr<LuaSvr> lua;
     std::vector<std::string> luaEncodePaths; ///< The folders that are searched for downloaded script files.
 
 private:
     bool IsListed(const std::string& fileName, ByteView bytes);
+    void CloseHost();
 
     Ref<AppConfig> manifestOnDisk; ///< As it was when a script file last did not match.
 };

@@ -1,6 +1,8 @@
 #include "cli/Packer.h"
 #include "content/AppConfig.h"
+#include "content/AtlasRelative.h"
 #include "content/HexFileName.h"
+#include "engine/io/Image.h"
 #include "support/GameTest.h"
 #include "support/ScopedVariable.h"
 
@@ -53,6 +55,20 @@ TEST_F(Packing, DependenciesFollowReferencesAndRemotesAreNotShipped) {
     SourceFiles hosted = FilesOf("app/update");
     EXPECT_EQ(hosted.erase("64.ab") + hosted.erase(ScriptFileName("launcher")), 2);
     EXPECT_EQ(FilesOf("app/streaming/616e64726f6964"), hosted);
+}
+
+TEST_F(Packing, TheSpritesOfAnAtlasLeadToItsPackage) {
+    const std::string png(AsText(Image(4, 4, {255, 0, 0, 255}).EncodePng()));
+    Write({{"content/icons.atlas/coin.png", png},
+           {"content/hero.png", png},
+           {"content/shop.template", R"({"components": [{"class": "SpriteRenderer", "sprite": "coin"}]})"}});
+    Boot();
+    EXPECT_EQ(AtlasRelative::GetAtlasName("coin"), "icons");
+    EXPECT_EQ(AtlasRelative::GetAtlasName("hero"), std::nullopt);
+
+    Run("Loader.LoadAsset('shop', function(loaded) shop = loaded end)");
+    Frames(10);
+    EXPECT_EQ(Eval<std::string>("shop:GetComponent(Engine.SpriteRenderer).sprite.name"), "coin");
 }
 
 TEST_F(Packing, TheSameSourceGivesTheSameBytes) {
