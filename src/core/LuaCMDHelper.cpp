@@ -14,7 +14,7 @@ std::optional<std::string> ChunkIn(const Value& source) {
     return asset ? std::optional<std::string>(asset->Text()) : std::nullopt;
 }
 
-int RequireBytes(lua_State* L) {
+int RunChunk(lua_State* L) {
     constexpr int handler = 2;
     lua_settop(L, 1);
     const std::optional<std::string> chunk = ChunkIn(ReadAny(L, 1));
@@ -29,11 +29,20 @@ int RequireBytes(lua_State* L) {
     return 0;
 }
 
+int RequireBytes(lua_State* L) {
+    return WithScriptErrors(L, [L] { return RunChunk(L); });
+}
+
 } // namespace
 
-void LuaCMDHelper::Describe(Class<LuaCMDHelper>& c) {
-    c.Name("LuaCMD");
-    c.StackFunction("require_bytes", RequireBytes);
+void LuaCMDHelper::Open(LuaState& state) {
+    const auto failure = state.Protected([](lua_State* L) {
+        lua_newtable(L);
+        lua_pushcfunction(L, RequireBytes);
+        lua_setfield(L, -2, "require_bytes");
+        lua_setglobal(L, "LuaCMD");
+    });
+    if (failure) throw Error(*failure);
 }
 
 } // namespace vorpel

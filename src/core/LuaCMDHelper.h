@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/object/Object.h"
-
 namespace vorpel {
+
+class LuaState;
 
 /// The table "LuaCMD", whose `require_bytes` runs a text asset, a byte array or a string as a chunk.
 class LuaCMDHelper {
 public:
-    static void Describe(Class<LuaCMDHelper>& c);
+    static void Open(LuaState& state);
 };
 
 } // namespace vorpel

@@ -36,7 +36,7 @@ void LuaSvr::doBind(const BindList& programClasses) {
 void LuaSvr::doinit() {
     LuaSvrGameObject& driver = **lgo;
     luaState->OpenTimers();
-    luaState->Bind(ClassOf<LuaCMDHelper>());
+    LuaCMDHelper::Open(*luaState);
     luaState->OpenWaitBridge(driver);
     luaState->OpenHelpers();
     luaState->OpenValueTypes();
