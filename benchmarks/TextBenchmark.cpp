@@ -34,7 +34,7 @@ VORPEL_BENCHMARK(TextRebuild) {
     text.SetStyle({.verticalOverflow = VerticalWrapMode::Overflow});
     text.rectTransform().SetSize({600, 100});
     for (const char* font : {"dynamic", "distance-field"}) {
-        Report(fmt::format("Text rebuild per character, 10,000 with tags ({} font)", font), "100 characters",
+        Report(fmt::format("Text rebuild of 10,000 characters ({})", font), "100 characters, per character",
                SecondsOfRebuilding(text, 10'000) / SecondsOfRebuilding(text, 100), AtMost(1.5));
         text.SetSDFFont(BlockSDFFont());
     }
