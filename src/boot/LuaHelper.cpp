@@ -14,6 +14,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Url.h"
 #include "engine/render/Camera.h"
+#include "engine/toolkit/EventSystem.h"
 #include "engine/world/Scene.h"
 #include "engine/world/World.h"
 
@@ -23,7 +24,7 @@ namespace {
 using HelperClass = Class<LuaHelper, Behaviour>;
 
 Static<bool> isCloseInput;
-Static<Ref<Behaviour>> cacheES;
+Static<Ref<EventSystem>> cacheES;
 
 std::string PathCombine(const Path& a, const Path& b) {
     std::string joined = b.empty() ? a : a / b;
@@ -129,7 +130,8 @@ void LuaHelper::ReStart() {
 
 void LuaHelper::CloseInput() {
     isCloseInput = true;
-    if (*cacheES) (*cacheES)->SetEnabled(false);
+    if (!*cacheES) cacheES = &EventSystem::Current();
+    (*cacheES)->SetEnabled(false);
 }
 
 void LuaHelper::OpenInput() {

@@ -32,8 +32,6 @@ struct ABCache final : Record {
     std::vector<std::weak_ptr<PackageRequest>> cancellable;
     /// Those that have been answered with the package and are not yet released.
     int holders = 0;
-    /// A failed request has given its reference back itself, but its maker may well release it again.
-    bool hasFailed = false;
 };
 
 using PackageRecord = std::shared_ptr<ABCache>;

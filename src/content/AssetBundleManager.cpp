@@ -161,7 +161,7 @@ void AssetBundleManager::Conclude(const Ticket& request) {
 
     if (request->isCancelled) return Release(request);
     if (request->hasFailed || !main->ab) {
-        main->hasFailed = true;
+        failedLoads.insert(main->abName);
         Release(request);
         return Guarded(error);
     }
@@ -198,7 +198,7 @@ void AssetBundleManager::UnLoadAB(const std::string& abName) {
     if (ReleaseOneLoad(abName)) return;
     // The reference is somebody else's, or nobody's. The late update reports a count that this drives below zero.
     const PackageRecord record = Find(abName);
-    if (record && record->readers == 0 && !record->hasFailed) GiveBackReference(*record);
+    if (record && record->readers == 0 && !failedLoads.contains(abName)) GiveBackReference(*record);
 }
 
 void AssetBundleManager::LockAB(std::string_view abFileName) {

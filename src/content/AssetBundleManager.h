@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "content/ABCache.h"
 #include "content/ABDependManager.h"
@@ -85,6 +86,10 @@ private:
     std::optional<ABDependManager> abdm;
     std::deque<QueuedLoad> loadingQueue;
     std::vector<std::string> unloadQueue;
+
+    /// A `LoadAB` that has failed has released itself, but its caller may well do so again, at any time.
+    std::unordered_set<std::string> failedLoads;
+
     std::deque<PackageRecord> retired; ///< On their way back to the pool.
     int currentLoaderNum = 0;
     bool isLoadingThreadWorking = false;

@@ -65,7 +65,9 @@ TEST_F(ScriptHelpers, ReportTheApplicationsEventsButNoEscapeWhileInputIsClosed) 
            LuaHelper.ListenUpdate(function() frames = frames + 1 end)
            LuaHelper.CloseInput())");
     PressEscape();
+    EXPECT_FALSE(Eval<bool>("Engine.EventSystem.current.enabled"));
     Run("LuaHelper.OpenInput()");
+    EXPECT_TRUE(Eval<bool>("Engine.EventSystem.current.enabled"));
     PressEscape();
     world->NotifyPause(true);
     world->NotifyFocus(false);

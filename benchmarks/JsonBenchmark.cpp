@@ -1,0 +1,32 @@
+#include "Benchmark.h"
+#include "support/TestWorld.h"
+
+namespace vorpel {
+
+VORPEL_BENCHMARK(ScriptJson) {
+    TestWorld game;
+    game.MakeWorld();
+    game.Run(R"(
+        cjson = require('cjson')
+        units = {}
+        for i = 1, 5500 do
+            units[i] = {id = i, name = 'unit number ' .. i, alive = i % 3 > 0, speed = i / 8, gold = i * 7919,
+                        position = {i % 512 + 0.25, 0, i % 300 + 0.5}, skills = {i % 7, i % 11, i % 13},
+                        owner = {id = 100000 + i, guild = 'The Order of ' .. i % 40}}
+        end
+        text = LuaJson.encode(units))");
+    const auto seconds = [&](const std::string& call) {
+        double best = HUGE_VAL;
+        for (int run = 0; run < 30; ++run) {
+            game.Run("collectgarbage(); collectgarbage('stop')");
+            best = std::min(best, BestSeconds([&] { game.Run(call); }, 1));
+        }
+        return best;
+    };
+    Report("LuaJson: speed of decoding 1 MB", "lua-cjson", seconds("cjson.decode(text)") / seconds("LuaJson.decode(text)"),
+           AtLeast(2));
+    Report("LuaJson: speed of encoding 1 MB", "lua-cjson",
+           seconds("cjson.encode(units)") / seconds("LuaJson.encode(units)"), AtLeast(2));
+}
+
+} // namespace vorpel
