@@ -7,7 +7,11 @@ VORPEL_BENCHMARK(ScriptJson) {
     TestWorld game;
     game.MakeWorld();
     game.Run(R"(
-        cjson = require('cjson')
+        for pattern in package.cpath:gmatch('[^;]+') do
+            local open = package.loadlib(pattern:gsub('?', 'cjson'), 'luaopen_cjson')
+            cjson = cjson or open and open()
+        end
+        assert(cjson, 'lua-cjson is not installed')
         units = {}
         for i = 1, 5500 do
             units[i] = {id = i, name = 'unit number ' .. i, alive = i % 3 > 0, speed = i / 8, gold = i * 7919,

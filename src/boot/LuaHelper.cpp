@@ -17,6 +17,7 @@
 #include "engine/toolkit/EventSystem.h"
 #include "engine/world/Scene.h"
 #include "engine/world/World.h"
+#include "scene/visuals/EffectReference.h"
 
 namespace vorpel {
 namespace {
@@ -104,6 +105,7 @@ void LuaHelper::Describe(HelperClass& c) {
     c.Method<&LuaHelper::ReStart>("ReStart");
     c.Method<&LuaHelper::CloseInput>("CloseInput");
     c.Method<&LuaHelper::OpenInput>("OpenInput");
+    c.Method<&EffectReference::SetLayer>("SetLayer");
     c.StaticMethod("DebugTime", [](const Value&) {});
     c.StaticMethod("SetBuglyStatus", [](const Value&) { throw Error("not implemented"); });
 }
