@@ -6,7 +6,7 @@ namespace vorpel {
 namespace {
 
 constexpr long maxRedirects = 16;
-constexpr long receiveBufferSize = 128 << 10;
+constexpr long receiveBufferSize = 16 << 10;
 
 void StartCurl() {
     [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
