@@ -84,7 +84,8 @@ VORPEL_BENCHMARK(Download) {
     });
     const double curl = BestSeconds([&] {
         Files::Remove(target);
-        if (std::system(fmt::format("curl -sf -o '{}' {}", target.string(), host.url).c_str())) throw Error("curl has failed");
+        if (std::system(fmt::format("curl -sf -o '{}' {}", target.string(), host.url).c_str()))
+            throw Error("curl has failed");
     });
     Report("Resumable download: speed over 256 MB", "curl", curl / ours, AtLeast(0.8));
     Report("Resumable download: memory taken", "the file's size", (memoryAtMost - memoryBefore) / size, AtMost(0.1));

@@ -27,8 +27,8 @@ VORPEL_BENCHMARK(ScriptJson) {
         }
         return best;
     };
-    Report("LuaJson: speed of decoding 1 MB", "lua-cjson", seconds("cjson.decode(text)") / seconds("LuaJson.decode(text)"),
-           AtLeast(2));
+    Report("LuaJson: speed of decoding 1 MB", "lua-cjson",
+           seconds("cjson.decode(text)") / seconds("LuaJson.decode(text)"), AtLeast(2));
     Report("LuaJson: speed of encoding 1 MB", "lua-cjson",
            seconds("cjson.encode(units)") / seconds("LuaJson.encode(units)"), AtLeast(2));
 }

@@ -45,7 +45,9 @@ struct ContentLoading : EngineTest {
         return HeardSoFar();
     }
 
-    std::string HeardSoFar() { return Lua().DoString("local h = table.concat(heard, ' '); heard = {}; return h").GetText(); }
+    std::string HeardSoFar() {
+        return Lua().DoString("local h = table.concat(heard, ' '); heard = {}; return h").GetText();
+    }
 
     /// The packages in the table with their counts: "a=1 b=2".
     static std::string Counts() {
@@ -59,10 +61,13 @@ struct ContentLoading : EngineTest {
     }
 
     static void Hide(const std::string& name) { Files::Move(ShippedPackage(name), ShippedPackage(name) += ".hidden"); }
-    static void Restore(const std::string& name) { Files::Move(ShippedPackage(name) += ".hidden", ShippedPackage(name)); }
+    static void Restore(const std::string& name) {
+        Files::Move(ShippedPackage(name) += ".hidden", ShippedPackage(name));
+    }
 
     void ExpectMissing(const std::string& name, int times = 1) {
-        log.ExpectError(PackageFileName(name) + " can't be loaded and the complete event will not be dispatched!", times);
+        log.ExpectError(PackageFileName(name) + " can't be loaded and the complete event will not be dispatched!",
+                        times);
         log.ExpectError("cannot open", times);
     }
 };
@@ -157,8 +162,9 @@ TEST_F(ContentLoading, AStaleAnswerLeavesTheNewerEntryAlone) {
 TEST_F(ContentLoading, AFailureCanBeRetriedFromItsCallbackAndIsNotPermanent) {
     Hide("skin");
     SetGlobal("file", ShippedPackage("skin"));
-    EXPECT_EQ(Heard(R"(Loader.LoadAsset('hero', nil, function() os.rename(file .. '.hidden', file); asset('hero') end))"),
-              "hero");
+    EXPECT_EQ(
+        Heard(R"(Loader.LoadAsset('hero', nil, function() os.rename(file .. '.hidden', file); asset('hero') end))"),
+        "hero");
     ExpectMissing("skin");
 }
 
@@ -232,7 +238,8 @@ TEST_F(ContentLoading, ASpriteFromTheWebTouchesNoPackage) {
     log.ExpectError("HTTP status 404");
     Heard("for i = 1, 2 do Loader.UnLoadAssetWithName(web .. 'a') end");
     EXPECT_EQ(Counts(), "a=1");
-    EXPECT_TRUE(Eval<bool>("Loader.BlockLoadTexture(web .. 'a').width == 5 and not Loader.BlockLoadTexture(web .. 'cut')"));
+    EXPECT_TRUE(
+        Eval<bool>("Loader.BlockLoadTexture(web .. 'a').width == 5 and not Loader.BlockLoadTexture(web .. 'cut')"));
 }
 
 TEST_F(ContentLoading, ASoftRestartEndsLoadsInSilenceAndLeavesNoPackageOpen) {
@@ -256,9 +263,7 @@ TEST_F(ContentLoading, UnderRandomUseEveryLiveRequestIsAnsweredExactlyOnce) {
 
     const auto request = [&](const std::string& name) {
         const auto wish = live[name] = std::make_shared<Wish>();
-        const auto answer = [wish, name] {
-            EXPECT_TRUE(++wish->answers == 1 && !wish->isReleased) << name;
-        };
+        const auto answer = [wish, name] { EXPECT_TRUE(++wish->answers == 1 && !wish->isReleased) << name; };
         if (name.ends_with(".ab")) return Loader::LoadAssetBundle(name, [=](PackageRecord) { answer(); }, answer);
         Loader::LoadAsset(name, [=](Ref<Object>) { answer(); }, answer);
     };

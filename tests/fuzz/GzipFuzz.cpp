@@ -8,8 +8,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     using namespace vorpel;
     try {
-constexpr size_t limit = 1 << 16;
-if (Gzip::Decompress({data, size}, limit).size() > limit) std::abort();
+        constexpr size_t limit = 1 << 16;
+        if (Gzip::Decompress({data, size}, limit).size() > limit) std::abort();
     } catch (const Error&) {
         // Refused.
     }

@@ -6,7 +6,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     using namespace vorpel;
     try {
-Image::Decode({data, size});
+        Image::Decode({data, size});
     } catch (const Error&) {
         // Refused.
     }

@@ -2,15 +2,15 @@
 
 #include <cstdlib>
 
-#include "engine/base/Error.h"
 #include "engine/base/Bytes.h"
+#include "engine/base/Error.h"
 #include "engine/base/Json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     using namespace vorpel;
     try {
-const Json json = Json::Parse(AsText({data, size}));
-if (Json::Parse(json.WriteIndented()) != json) std::abort();
+        const Json json = Json::Parse(AsText({data, size}));
+        if (Json::Parse(json.WriteIndented()) != json) std::abort();
     } catch (const Error&) {
         // Refused.
     }

@@ -1,6 +1,7 @@
 #include "engine/base/JsonReader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <simdjson.h>
 
@@ -112,12 +113,17 @@ void JsonReader::Read(std::string_view text, int maxDepth) {
     text = WithoutByteOrderMark(text);
 
     const simdjson::padded_string padded(text);
-    simdjson::dom::parser parser;
+    // Fresh buffers cost more than the parsing, so a thread keeps its own. They are taken out while they are in use,
+    // since building a value may come back here.
+    constexpr size_t largestKeptCapacity = 2 << 20;
+    thread_local simdjson::dom::parser spare;
+    simdjson::dom::parser parser = std::exchange(spare, simdjson::dom::parser());
     simdjson::dom::element root;
     auto fault = parser.parse(padded).get(root);
     if (fault == simdjson::NUMBER_ERROR) fault = parser.parse(WithLongWholesAsFractions(text)).get(root);
     if (fault) throw Error("invalid JSON{}: {}", PlaceOfFault(padded), simdjson::error_message(fault));
     Walk{*this, maxDepth}.Value(root, 0);
+    if (parser.capacity() <= largestKeptCapacity) spare = std::move(parser);
 }
 
 } // namespace vorpel
