@@ -71,7 +71,7 @@ TEST_F(Updating, AScriptFetchesWhatHasChangedAndRestartsIntoIt) {
 TEST_F(Updating, ADownloadGoesOnAfterItsProcessWasKilled) {
     std::string content(300000, 0);
     std::ranges::generate(content, std::mt19937(3));
-    host.On("/big", [&](const HttpHost::Request& request) {
+    host.On("/big", [content](const HttpHost::Request& request) {
         HttpHost::Response response = HttpHost::Response::From(request.RangeStart(), content);
         response.cutAfter = 123456;
         response.stalls = true;

@@ -15,3 +15,8 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libjimage.so\n"
            "leak:libdbus-1\n";
 }
+
+extern "C" const char* __tsan_default_suppressions() {
+    // Opening an archive calls mktime, which guards the time zone with a lock that the sanitizer cannot see.
+    return "race:libzip.so\n";
+}
