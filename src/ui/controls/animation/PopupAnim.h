@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/world/Behaviour.h"
+
+namespace vorpel {
+
+/// Makes its object grow and fade in whenever it is shown.
+class PopupAnim final : public Behaviour {
+public:
+    void Start() override;
+};
+
+} // namespace vorpel
