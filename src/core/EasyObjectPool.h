@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -20,9 +19,9 @@ public:
 
     /// The item that has been free the longest, or a new one.
     T Get() {
-        if (pool.empty()) return all.emplace_back(createFunc());
-        T item = std::move(pool.front());
-        pool.pop_front();
+        if (taken == pool.size()) return all.emplace_back(createFunc());
+        T item = std::move(pool[taken++]);
+        if (2 * taken >= pool.size()) pool.erase(pool.begin(), pool.begin() + std::exchange(taken, 0));
         return item;
     }
 
@@ -34,13 +33,16 @@ public:
             if (clearFunc) clearFunc(item);
         }
         pool.clear();
+        taken = 0;
     }
 
     /// Every item made, free or not, in the order of making.
     const std::vector<T>& All() const { return all; }
 
 private:
-    std::deque<T> pool;
+    // A queue in a vector, since a deque allocates as items go round. Its first entries have been taken.
+    std::vector<T> pool;
+    size_t taken = 0;
     std::vector<T> all;
     OPCreateDelegate createFunc;
     OPClearDelegate clearFunc;
