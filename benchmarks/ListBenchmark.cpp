@@ -19,8 +19,8 @@ VORPEL_BENCHMARK(ScrollingList) {
         list.InitDone();
     };
     const double fewFilled = BestSeconds([&] { fill(1000); }, 50) / 1000;
-    Report("List: filling, an entry among 100,000", "one among 1,000", BestSeconds([&] { fill(100'000); }) / 100'000 / fewFilled,
-           AtMost(3));
+    Report("List: filling, an entry among 100,000", "one among 1,000",
+           BestSeconds([&] { fill(100'000); }) / 100'000 / fewFilled, AtMost(3));
 
     // To and fro through the middle of the list.
     const auto scroll = [&] {
@@ -32,7 +32,8 @@ VORPEL_BENCHMARK(ScrollingList) {
         return BestSeconds(scroll, 30);
     };
     const double fewScrolled = scrollSeconds(100);
-    Report("List: a scroll step with 100,000 entries", "one with 100", scrollSeconds(100'000) / fewScrolled, AtMost(1.5));
+    Report("List: a scroll step with 100,000 entries", "one with 100", scrollSeconds(100'000) / fewScrolled,
+           AtMost(1.5));
     game.Frames();
     Report("List: allocations in 2,000 scroll steps", "none", CountAllocations(scroll), AtMost(0));
 }

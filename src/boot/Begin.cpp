@@ -15,6 +15,8 @@
 #include "platform/TovrikUserCenter.h"
 #include "platform/bridge/NativeExtension.h"
 #include "platform/bridge/TovrikSDK.h"
+#include "ui/controls/layout/NotchAdjust.h"
+#include "ui/controls/layout/ScreenShape.h"
 #include "ui/text/TText.h"
 
 namespace vorpel {
@@ -22,6 +24,7 @@ namespace {
 
 constexpr float referenceWidth = 900;
 constexpr float referenceHeight = 1600;
+constexpr float notchRatio = 2;
 
 Static<bool> hasFailed;
 Static<bool> hasJustWiped;
@@ -91,6 +94,7 @@ void Begin::RunStages() {
     }
     if (!CheckVersion((*AppConfig::instance)->version)) return;
     ReportResolution();
+    if (ScreenRatio() > notchRatio) NotchAdjust::isNotch = true;
     TovrikUserCenter::TrackPreLogin("Begin", 0, "", "");
     Init();
 }

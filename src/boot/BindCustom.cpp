@@ -54,7 +54,7 @@ constexpr std::string_view scriptNames[] = {
     "Bezier", "BezierGroup", "MyRandom", "VorpelALG", "ZXingQRCodeTool", "MediaPlayerLuaInterface", "GMPlugin",
     "LuaJson",
     // The tween library
-
+    "Tween", "Ease",
     "RichText", "EmojiRichText", "EmojiDecoder", "SpineCtrl",
     // The skeleton runtime
 

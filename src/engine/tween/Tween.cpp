@@ -12,12 +12,11 @@ constexpr Tween::Property transformProperty{
     [](GameObject& object) -> Vector3 { return (object.transform().*get)(); },
     [](GameObject& object, const Vector3& value) { (object.transform().*set)(value); }};
 
-constexpr Tween::Property localXProperty{
-    [](GameObject& object) { return object.transform().LocalPosition(); },
-    [](GameObject& object, const Vector3& value) {
-        const Vector3 position = object.transform().LocalPosition();
-        object.transform().SetLocalPosition({value.x, position.y, position.z});
-    }};
+constexpr Tween::Property localXProperty{[](GameObject& object) { return object.transform().LocalPosition(); },
+                                         [](GameObject& object, const Vector3& value) {
+                                             const Vector3 position = object.transform().LocalPosition();
+                                             object.transform().SetLocalPosition({value.x, position.y, position.z});
+                                         }};
 
 Graphic& GraphicToFade(GameObject& object) {
     auto* graphic = object.GetComponent<Graphic>();
@@ -25,16 +24,16 @@ Graphic& GraphicToFade(GameObject& object) {
     return *graphic;
 }
 
-constexpr Tween::Property alphaProperty{
-    [](GameObject& object) {
-        const auto* group = object.GetComponent<CanvasGroup>();
-        return Vector3(group ? group->Alpha() : GraphicToFade(object).GetColor().a);
-    },
-    [](GameObject& object, const Vector3& value) {
-        if (auto* group = object.GetComponent<CanvasGroup>()) return group->SetAlpha(value.x);
-        Graphic& graphic = GraphicToFade(object);
-        graphic.SetColor(graphic.GetColor().WithAlpha(value.x));
-    }};
+constexpr Tween::Property alphaProperty{[](GameObject& object) {
+                                            const auto* group = object.GetComponent<CanvasGroup>();
+                                            return Vector3(group ? group->Alpha() : GraphicToFade(object).GetColor().a);
+                                        },
+                                        [](GameObject& object, const Vector3& value) {
+                                            if (auto* group = object.GetComponent<CanvasGroup>())
+                                                return group->SetAlpha(value.x);
+                                            Graphic& graphic = GraphicToFade(object);
+                                            graphic.SetColor(graphic.GetColor().WithAlpha(value.x));
+                                        }};
 
 } // namespace
 
@@ -102,7 +101,8 @@ Tween::Handle Tween::Scale(GameObject& target, const Vector3& to, float seconds)
 }
 
 Tween::Handle Tween::Rotation(GameObject& target, const Vector3& to, float seconds) {
-    return Begin(&target, &transformProperty<&Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles>, to, seconds);
+    return Begin(&target, &transformProperty<&Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles>, to,
+                 seconds);
 }
 
 Tween::Handle Tween::Alpha(GameObject& target, float to, float seconds) {

@@ -23,8 +23,11 @@ protected:
 };
 
 TEST_F(ScreenAdapters, FollowTheScreensShape) {
-    const std::tuple<int, int, float, float> screens[] = {
-        {1080, 1920, 100, 60}, {1080, 2160, 126.3f, 60}, {1080, 2400, 150, 60}, {1920, 1080, 100, 0}, {2400, 1080, 100, 60}};
+    const std::tuple<int, int, float, float> screens[] = {{1080, 1920, 100, 60},
+                                                          {1080, 2160, 126.3f, 60},
+                                                          {1080, 2400, 150, 60},
+                                                          {1920, 1080, 100, 0},
+                                                          {2400, 1080, 100, 60}};
     for (const auto& [width, height, barHeight, leftInset] : screens) {
         UseScreen(width, height);
         EXPECT_NEAR(Adapted<RatioAdjustHeight>().GetRect().height, barHeight, 0.05) << width << 'x' << height;

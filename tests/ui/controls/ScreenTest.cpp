@@ -95,7 +95,8 @@ using TallScreens = GameTest;
 
 TEST_F(TallScreens, GetTheNotchFlagAndACentredBand) {
     // The screen's height, and the band's bottom and top in pixels.
-    const std::tuple<int, float, float> screens[] = {{1920, 0, 1920}, {2160, 0, 2160}, {2240, 40, 2153.6f}, {2400, 120, 2280}};
+    const std::tuple<int, float, float> screens[] = {
+        {1920, 0, 1920}, {2160, 0, 2160}, {2240, 40, 2153.6f}, {2400, 120, 2280}};
     Write({{"scripts/launcher.lua", std::string(makeUiRoot) + " MakeRoot() page = Park('page', 100)"}});
     Pack();
     for (const auto& [height, bottom, top] : screens) {

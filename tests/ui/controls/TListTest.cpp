@@ -1,11 +1,10 @@
-#include "ui/controls/lists/TList.h"
-
 #include <random>
 #include <set>
 
 #include "engine/toolkit/UIImage.h"
 #include "support/Allocations.h"
 #include "support/UITest.h"
+#include "ui/controls/lists/TList.h"
 
 namespace vorpel {
 namespace {
@@ -21,7 +20,9 @@ struct PlainList {
     };
 
     void Insert(const Row& row) {
-        const auto isAfter = [&](const Row& other) { return std::pair(other.score, other.id) > std::pair(row.score, row.id); };
+        const auto isAfter = [&](const Row& other) {
+            return std::pair(other.score, other.id) > std::pair(row.score, row.id);
+        };
         rows.insert(std::find_if(rows.begin(), rows.end(), isAfter), row);
     }
 
@@ -190,10 +191,10 @@ TEST_F(Lists, RevealViewsOneByOneWhileLocked) {
 
 TEST_F(Lists, StayConsistentWhateverACallbackDoes) {
     for (const char* callback : {"onRenderFunc", "onRecycleFunc", "onMainShow"}) {
-        for (const char* change : {"list:RemoveData(list:GetIdx(0))", "list:RemoveData(id)", "list:AddData(99, -1)",
-                                   "list:Clear()", "list:ClearPool()", "list:ScrollToIndex(9, 0)",
-                                   "Engine.DestroyImmediate(list:GetAllItem()[2].gameObject)",
-                                   "Engine.DestroyImmediate(list.gameObject)"}) {
+        for (const char* change :
+             {"list:RemoveData(list:GetIdx(0))", "list:RemoveData(id)", "list:AddData(99, -1)", "list:Clear()",
+              "list:ClearPool()", "list:ScrollToIndex(9, 0)",
+              "Engine.DestroyImmediate(list:GetAllItem()[2].gameObject)", "Engine.DestroyImmediate(list.gameObject)"}) {
             MakeList();
             Run(fmt::format("list.{0} = function(a, b) local id = b or a list.{0} = nil {1} end", callback, change));
             Fill(20);

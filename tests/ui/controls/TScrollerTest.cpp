@@ -47,7 +47,8 @@ TEST_F(Scrolling, CoastsAfterAFlingAndNeverBackwards) {
     Release();
     std::vector<float> offsets;
     for (int frame = 0; frame < 6; ++frame, Frames()) offsets.push_back(scroller->currentPos);
-    EXPECT_THAT(offsets, testing::Pointwise(testing::FloatNear(1e-2f), {-185.f, -210.f, -225.f, -230.f, -230.f, -230.f}));
+    EXPECT_THAT(offsets,
+                testing::Pointwise(testing::FloatNear(1e-2f), {-185.f, -210.f, -225.f, -230.f, -230.f, -230.f}));
 }
 
 TEST_F(Scrolling, HoldsAPullUntilTheRefreshIsFinished) {

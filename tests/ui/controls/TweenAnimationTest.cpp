@@ -56,16 +56,23 @@ TEST_F(TweenAnimations, DriveTheirOwnProperty) {
     const std::tuple<const char*, const char*, Vector3> halfway[] = {
         {"Add(ScaleAnimation)", "box.transform.localScale", Vector3(0.75f)},
         {"Add(RotateAnimation) a.to = V(0, 0, 90)", "box.transform.localEulerAngles", {0, 0, 45}},
-        {"Add(LineAnimation) box.transform.position = V(0, 0, 7) a.to = V(4, 2, 0)", "box.transform.position", {2, 1, 7}},
-        {"Add(RTLineAnimation) a.isLockAxes = V(0, 1, 0) a.to = V(4, 2, 0)", "box.transform.anchoredPosition", {2, 0, 0}},
+        {"Add(LineAnimation) box.transform.position = V(0, 0, 7) a.to = V(4, 2, 0)",
+         "box.transform.position",
+         {2, 1, 7}},
+        {"Add(RTLineAnimation) a.isLockAxes = V(0, 1, 0) a.to = V(4, 2, 0)",
+         "box.transform.anchoredPosition",
+         {2, 0, 0}},
         {"Add(BezierLineAnimation) a.cross = V(0, 8, 0) a.to = V(8, 0, 0)", "box.transform.position", {2, 4, 0}},
         {"Add(FantasyLineAnimation) a.to = V(10, 0, 0) a.fantasyCurve = a.animationCurve a.IsLineDirection = true",
-         "box.transform.position + V(0, 0, box.transform.eulerAngles.z)", {5, 5, 45}},
+         "box.transform.position + V(0, 0, box.transform.eulerAngles.z)",
+         {5, 5, 45}},
         {"Add(AlphaAnimation) g = box:AddComponent(Engine.CanvasGroup)", "V(g.alpha)", {0.5f, 0, 0}},
-        {"Add(ColorAnimation) g = box:AddComponent(Engine.Image) a.to = Engine.Color.red", "V(g.color.r, g.color.g)",
+        {"Add(ColorAnimation) g = box:AddComponent(Engine.Image) a.to = Engine.Color.red",
+         "V(g.color.r, g.color.g)",
          {1, 0.5f, 0}},
         {"Add(MatColorAnimation) g = box:AddComponent(Engine.MeshRenderer) a.to = Engine.Color.black",
-         "V(g.material.color.r)", {0.5f, 0, 0}},
+         "V(g.material.color.r)",
+         {0.5f, 0, 0}},
     };
     Run("V = Engine.Vector3");
     Frames();

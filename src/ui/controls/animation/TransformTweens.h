@@ -73,7 +73,7 @@ public:
     static void Describe(Class<FantasyLineAnimation, LockableLineTween>& c);
 
     std::shared_ptr<AnimationCurve> fantasyCurve = AnimationCurve::Of({{0, 0}, {1, 0}});
-    float fantasyCurveRange = 1; ///< How far a value of 1 pushes, in lengths of the line.
+    float fantasyCurveRange = 1;  ///< How far a value of 1 pushes, in lengths of the line.
     bool IsLineDirection = false; ///< Turns the object with the slope of that curve.
 
 private:

@@ -70,7 +70,8 @@ void UIChildTransformMgr::Lead(const FollowItem& item) const {
     Transform& follower = item.obj->transform();
     if (item.followPosition) {
         const Vector3 here = transform().Position();
-        follower.SetLocalPosition((follower.Parent() ? follower.Parent()->InverseTransformPoint(here) : here) + item.posOffset);
+        follower.SetLocalPosition((follower.Parent() ? follower.Parent()->InverseTransformPoint(here) : here) +
+                                  item.posOffset);
     }
     if (item.followScale) follower.SetLocalScale(transform().LocalScale() + item.scaleOffset);
     if (item.followAngle) follower.SetLocalEulerAngles(transform().LocalEulerAngles() + item.angleOffset);

@@ -13,8 +13,8 @@ struct TListDataItem {
     int score = 0;
     float size = 0;
     float pos = 0;
-    float inversePos = 0; ///< Across the axis.
-    int index = -1;       ///< Negative while it is in no list.
+    float inversePos = 0;     ///< Across the axis.
+    int index = -1;           ///< Negative while it is in no list.
     std::uint64_t serial = 0; ///< Rises in the order that entries were added.
     bool isSelected = false;
     Ref<TListItem> item; ///< Its view, while it is visible.

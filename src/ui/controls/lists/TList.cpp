@@ -88,7 +88,8 @@ void TList::AddData(int id, int score, float size) {
         return;
     }
     if (!std::isfinite(size)) throw Error("The size of an entry must be finite");
-    if (size == templateSize) size = GetRectSize(Required(*this, itemPrefab, "itemPrefab").transform().AsRect()->GetRect());
+    if (size == templateSize)
+        size = GetRectSize(Required(*this, itemPrefab, "itemPrefab").transform().AsRect()->GetRect());
     const auto entry = std::make_shared<TListDataItem>(TListDataItem{.id = id, .score = score, .size = size});
     if (isInit) {
         AddLive(entry);

@@ -55,9 +55,11 @@ int TList::IdNearestCentre() const {
     // Any entry near the centre bounds how far from it the nearest can lie.
     const float centre = maskSize / 2 - shownPos;
     const auto& all = entries.All();
-    const float reach = distance(all[std::min<size_t>(entries.Around(centre, centre).data() - all.data(), all.size() - 1)]);
+    const float reach =
+        distance(all[std::min<size_t>(entries.Around(centre, centre).data() - all.data(), all.size() - 1)]);
     const auto candidates = entries.Around(centre - reach, centre + reach);
-    return candidates.empty() ? all.front()->id : (*std::min_element(candidates.begin(), candidates.end(), isNearer))->id;
+    return candidates.empty() ? all.front()->id
+                              : (*std::min_element(candidates.begin(), candidates.end(), isNearer))->id;
 }
 
 Vector2 TList::ViewPosition(const TListDataItem& entry, float shouldPos) const {

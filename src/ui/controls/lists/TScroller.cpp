@@ -6,7 +6,7 @@
 namespace vorpel {
 namespace {
 
-constexpr float rubberBandShare = 0.2f; ///< Of the viewport.
+constexpr float rubberBandShare = 0.2f;  ///< Of the viewport.
 constexpr float refreshPullShare = 0.5f; ///< Of the rubber band.
 constexpr float speedSmoothing = 0.3f;
 constexpr float snapBackTime = 0.4f;
