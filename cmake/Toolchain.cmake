@@ -14,6 +14,9 @@ add_link_options(-pthread -Wl,--as-needed)
 if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
     # GCC 12's std::stable_sort calls a function that it has deprecated itself.
     add_compile_options(-Wno-deprecated-declarations)
+else()
+    # GCC 12 raises these wrongly: on moving a std::variant, and on a coroutine with a lambda in a unity build.
+    add_compile_options(-Wno-maybe-uninitialized -Wno-subobject-linkage)
 endif()
 
 set(VORPEL_SANITIZERS "" CACHE STRING "What to pass to -fsanitize=")

@@ -8,8 +8,8 @@ namespace {
 
 using Singletons = std::unordered_map<const ClassInfo*, Ref<Component>>;
 
-Static<Singletons> map;
-Static<Singletons> mapDontDestroy;
+Static<Singletons> restartScoped;
+Static<Singletons> persistent;
 
 std::mutex subscribersMutex;
 Static<Callback<void()>> OnSingtonMngDestroy;
@@ -33,7 +33,7 @@ void SingtonMng::Unsubscribe(const Callback<void()>& onSingtonMngDestroy) {
 }
 
 Component& SingtonMng::Obtain(const ClassInfo& type, Scope scope) {
-    Singletons& singletons = scope == Scope::Restart ? *map : *mapDontDestroy;
+    Singletons& singletons = scope == Scope::Restart ? *restartScoped : *persistent;
     if (Component* known = FindLiving(singletons, type)) return *known;
 
     const bool isBelowRoot = scope == Scope::Restart && &type != &ClassOf<SingtonMng>();
@@ -47,7 +47,7 @@ Component& SingtonMng::Obtain(const ClassInfo& type, Scope scope) {
 }
 
 bool SingtonMng::Contains(const ClassInfo& type) {
-    return FindLiving(*map, type) != nullptr;
+    return FindLiving(*restartScoped, type) != nullptr;
 }
 
 void SingtonMng::Destroy() {
@@ -63,7 +63,7 @@ void SingtonMng::OnDestroy() {
     const Callback<void()> subscribers = *OnSingtonMngDestroy;
     lock.unlock();
     Guarded(subscribers);
-    map->clear();
+    restartScoped->clear();
 }
 
 } // namespace vorpel

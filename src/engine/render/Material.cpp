@@ -35,7 +35,8 @@ PropertyValue DefaultOf(const ShaderSource::Property& property) {
 
 template <class T, auto set>
 void Material::SetEach(const std::map<std::string, T>& values) {
-    for (const auto& [name, value] : values) (this->*set)(name, value);
+    PropertyBlock& block = *this;
+    for (const auto& [name, value] : values) (block.*set)(name, value);
 }
 
 void Material::Describe(Class<Material, Object>& c) {

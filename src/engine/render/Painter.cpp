@@ -11,7 +11,7 @@ namespace {
 
 using Property = ShaderSource::Property;
 
-const PropertyId mainTexture = "_MainTex";
+const PropertyId paintedTexture = "_MainTex";
 
 /// The value of the highest rank that is a `T`, or null.
 template <class T>
@@ -116,7 +116,7 @@ void Painter::SetProperties(GpuProgram& program, const ShaderSource& source, con
 }
 
 Texture& Painter::TextureFor(const Property& property, const DrawItem& item) const {
-    Texture* texture = property.id == mainTexture ? item.mainTexture : nullptr;
+    Texture* texture = property.id == paintedTexture ? item.mainTexture : nullptr;
     if (const auto* given = texture ? nullptr : Find<Ref<Texture>>(property.id, item)) {
         texture = given->Get();
         if (!texture && given->Identity()) ReportLostTexture(property.id, item.material);
