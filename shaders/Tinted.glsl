@@ -1,4 +1,5 @@
 // A texture times the material's colour times the vertex colour, without light.
+// Before including it, a shader may define COVERAGE, a factor of the alpha, and CUT_BELOW_ALPHA.
 
 #pragma texture _MainTex
 #pragma color _Color 1 1 1 1
@@ -21,5 +22,11 @@ void main() {
     outColor.a = texture(_AlphaTex, uv).r;
 #endif
     outColor *= tint;
+#ifdef COVERAGE
+    outColor.a *= COVERAGE;
+#endif
+#ifdef CUT_BELOW_ALPHA
+    if (outColor.a < CUT_BELOW_ALPHA) discard;
+#endif
 }
 #endif

@@ -25,6 +25,12 @@ public:
         c.Property(
             name, [](T& self) { return Callback<void()>((self.*member)->listeners); },
             [](T& self, const Callback<void()>& value) { (self.*member)->listeners = value; }, Writable);
+        DescribeCalls<member>(c, name);
+    }
+
+    /// Only the part for templates.
+    template <auto member, class T, class Base>
+    static void DescribeCalls(Class<T, Base>& c, std::string_view name) {
         c.Property(
             name, [](T& self) { return (self.*member)->calls; },
             [](T& self, std::vector<AuthoredCall> value) { (self.*member)->calls = std::move(value); }, Authored);

@@ -1,0 +1,61 @@
+#include "ui/controls/buttons/ButtonScale.h"
+
+#include "ui/controls/buttons/CurveManager.h"
+#include "ui/controls/buttons/TButton.h"
+
+namespace vorpel {
+
+void ButtonScale::Describe(Class<ButtonScale, Behaviour>& c) {
+    c.Field<&ButtonScale::from>("from", Authored);
+    c.Field<&ButtonScale::to>("to", Authored);
+    c.Field<&ButtonScale::curveName>("curveName", Authored);
+    c.Field<&ButtonScale::headTime>("headTime", Authored);
+    c.Field<&ButtonScale::tailTime>("tailTime", Authored);
+    c.Field<&ButtonScale::target>("target", Authored);
+    c.Field<&ButtonScale::exculdeTimeScale>("exculdeTimeScale", Authored);
+}
+VORPEL_REGISTER(ButtonScale);
+
+void ButtonScale::Awake() {
+    ownScale = transform().LocalScale();
+    if (!target) target = &gameObject();
+    btn = gameObject().GetComponent<TButton>();
+    if (!btn) return;
+    const auto restWhenLocked = [this](bool isInteractable) {
+        if (!isInteractable) Rest();
+    };
+    btn->interactableChanged += {this, restWhenLocked};
+}
+
+void ButtonScale::OnPointerDown(PointerEventData&) {
+    ScaleTo(to, headTime, CurveManager::Simple());
+}
+
+void ButtonScale::OnPointerUp(PointerEventData&) {
+    ScaleTo(from, tailTime, CurveManager::GetCurveByName(curveName));
+}
+
+void ButtonScale::Rest() {
+    StopSequence(currentAnim);
+    if (target) target->transform().SetLocalScale(from * ownScale);
+}
+
+void ButtonScale::ScaleTo(const Vector3& factor, float duration, std::shared_ptr<const AnimationCurve> curve) {
+    if ((btn && !btn->Interactable()) || !target || !gameObject().ActiveInHierarchy()) return;
+    StopSequence(currentAnim);
+    currentAnim = StartSequence(Animate(factor * ownScale, duration, std::move(curve)));
+}
+
+Sequence ButtonScale::Animate(Vector3 end, float duration, std::shared_ptr<const AnimationCurve> curve) {
+    const Vector3 start = target->transform().LocalScale();
+    const double startTime = Now();
+    while (target) {
+        const bool isOver = HasCome(startTime + duration, Now());
+        const float share = curve->Evaluate(isOver ? 1 : static_cast<float>((Now() - startTime) / duration));
+        target->transform().SetLocalScale(start * (1 - share) + end * share);
+        if (isOver) break;
+        co_await EndOfFrame{};
+    }
+}
+
+} // namespace vorpel

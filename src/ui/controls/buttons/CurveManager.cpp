@@ -1,0 +1,35 @@
+#include "ui/controls/buttons/CurveManager.h"
+
+namespace vorpel {
+
+void CurveItem::Describe(Class<CurveItem>& c) {
+    c.Field<&CurveItem::name>("name", Authored);
+    c.Field<&CurveItem::curve>("curve", Authored);
+}
+
+void CurveManager::Describe(Class<CurveManager, Behaviour>& c) {
+    c.Field<&CurveManager::curves>("curves", Authored);
+}
+VORPEL_REGISTER(CurveManager);
+
+std::shared_ptr<const AnimationCurve> CurveManager::Simple() {
+    static const std::shared_ptr<const AnimationCurve> simple = AnimationCurve::EaseInOut(0, 0, 1, 1);
+    return simple;
+}
+
+std::shared_ptr<const AnimationCurve> CurveManager::GetCurveByName(std::string_view name) {
+    if (name.empty() || !*instance) return Simple();
+    const auto& known = (*instance)->map;
+    const auto entry = known.find(name);
+    return entry != known.end() && entry->second ? entry->second : Simple();
+}
+
+void CurveManager::Awake() {
+    instance = this;
+    for (const CurveItem& item : std::exchange(curves, {})) {
+        const bool isNew = map.emplace(item.name, item.curve).second;
+        if (!isNew) throw Error("CurveManager on \"{}\" has two curves named \"{}\"", Name(), item.name);
+    }
+}
+
+} // namespace vorpel

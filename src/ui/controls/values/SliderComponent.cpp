@@ -1,0 +1,149 @@
+#include "ui/controls/values/SliderComponent.h"
+
+#include <charconv>
+
+#include "engine/toolkit/Slider.h"
+#include "engine/toolkit/Text.h"
+#include "engine/world/Required.h"
+#include "ui/graphics/TImage.h"
+
+namespace vorpel {
+namespace {
+
+/// Rounds as a reader would: by the seven digits that a float holds, and halves away from zero.
+double RoundAsWritten(double number) {
+    const std::string digits = fmt::format("{:.7g}", number);
+    std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return std::round(number) + 0.0; // Never -0.
+}
+
+std::string ShortFormOf(float number) {
+    const auto in = [number](float unit, char symbol) {
+        return fmt::format("{:.1f}{}", RoundAsWritten(number / unit * 10.0) / 10, symbol);
+    };
+    if (std::abs(number) >= 1'000'000) return in(1'000'000, 'm');
+    if (std::abs(number) >= 10'000) return in(1'000, 'k');
+    return fmt::format("{:.7G}", number + 0.0f);
+}
+
+} // namespace
+
+static void Describe(Class<ProgressType>& c) {
+    c.Constant("Progress", ProgressType::Progress);
+    c.Constant("Percent", ProgressType::Percent);
+}
+VORPEL_REGISTER(ProgressType);
+
+void SliderComponent::Describe(Class<SliderComponent, Behaviour>& c) {
+    c.Field<&SliderComponent::slider>("slider", Authored | Scripted);
+    c.Field<&SliderComponent::isTween>("isTween", Authored | Scripted);
+    c.Field<&SliderComponent::forceSpeed>("forceSpeed", Authored | Scripted);
+    c.Field<&SliderComponent::timeGap>("timeGap", Authored | Scripted);
+    c.Field<&SliderComponent::progressText>("progressText", Authored | Scripted);
+    c.Field<&SliderComponent::progressType>("progressType", Authored | Scripted);
+    c.Field<&SliderComponent::fill>("fill", Authored | Scripted);
+    c.Field<&SliderComponent::realValue>("realValue", Authored | Scripted);
+    c.Property(
+        "minValue", [](SliderComponent& self) { return self.Bar().MinValue(); },
+        [](SliderComponent& self, float bound) { self.Bar().SetMinValue(bound); });
+    c.Property(
+        "maxValue", [](SliderComponent& self) { return self.Bar().MaxValue(); },
+        [](SliderComponent& self, float bound) { self.Bar().SetMaxValue(bound); });
+    c.Property<&SliderComponent::GetValue, &SliderComponent::SetValue>("value");
+    c.Method<&SliderComponent::LevelUpAnim>("LevelUpAnim");
+    c.Method<&SliderComponent::LevelUpDir>("LevelUpDir");
+}
+VORPEL_REGISTER(SliderComponent);
+
+Slider& SliderComponent::Bar() const {
+    return Required(*this, slider, "slider");
+}
+
+float SliderComponent::GetValue() const {
+    return Bar().GetValue();
+}
+
+void SliderComponent::SetValue(float value) {
+    realValue = _value = value;
+    if (isTween && gameObject().ActiveInHierarchy()) {
+        speed = SpeedTo(value);
+        targetValue = value;
+    } else {
+        JumpTo(value);
+    }
+    RefreshLabel();
+}
+
+void SliderComponent::LevelUpAnim(float value, float min, float max, int lv, Callback<void()> callback) {
+    isTween = true;
+    SetBounds(min, max);
+    deltaLevel = lv;
+    AnimCallback = std::move(callback);
+    SetValue(value);
+}
+
+void SliderComponent::LevelUpDir(float value, float min, float max, Callback<void()> callback) {
+    isTween = false;
+    SetBounds(min, max);
+    DirCallback = std::move(callback);
+    SetValue(value);
+}
+
+void SliderComponent::SetBounds(float min, float max) {
+    Bar().SetMaxValue(max);
+    Bar().SetMinValue(min);
+}
+
+void SliderComponent::JumpTo(float value) {
+    targetValue = noTarget;
+    deltaLevel = 0;
+    Bar().SetValue(value);
+    DirCallback();
+}
+
+float SliderComponent::SpeedTo(float value) const {
+    const float levels = deltaLevel > 0 ? Bar().MaxValue() * static_cast<float>(deltaLevel) : 0;
+    const float way = levels + value - GetValue();
+    const float atOnce = std::numeric_limits<float>::max(); // Any target is reached in a frame, even one that is below.
+    if (timeGap <= 0) return atOnce;
+    return forceSpeed && deltaLevel <= 0 ? std::min(timeGap, atOnce) : DivideOr(way, timeGap, atOnce);
+}
+
+void SliderComponent::Update() {
+    if (!isTween || targetValue < 0 || !slider) return;
+    const float next = GetValue() + speed * Time::Delta();
+    if (deltaLevel > 0) {
+        RunToLevelUp(next);
+    } else {
+        RunToTarget(next);
+    }
+    RefreshLabel();
+}
+
+void SliderComponent::RunToLevelUp(float next) {
+    Slider& bar = Bar();
+    if (next < bar.MaxValue()) return bar.SetValue(next);
+    --deltaLevel;
+    bar.SetValue(bar.MaxValue());
+    bar.SetValue(0);
+    AnimCallback();
+}
+
+void SliderComponent::RunToTarget(float next) {
+    next = speed > 0 ? std::min(next, targetValue) : std::max(next, targetValue);
+    // Before the slider's listeners run, since they may set a new target.
+    if (next == targetValue) targetValue = noTarget;
+    Bar().SetValue(next);
+}
+
+void SliderComponent::RefreshLabel() {
+    if (!progressText || !slider) return;
+    const float max = slider->MaxValue();
+    if (progressType == ProgressType::Progress) {
+        progressText->SetText(fmt::format("{}/{}", ShortFormOf(_value), ShortFormOf(max)));
+    } else if (progressType == ProgressType::Percent) {
+        progressText->SetText(fmt::format("{:.0f}%", RoundAsWritten(DivideOr(_value, max, 0) * 100.0)));
+    }
+}
+
+} // namespace vorpel

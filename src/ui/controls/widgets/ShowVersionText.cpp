@@ -1,0 +1,37 @@
+#include "ui/controls/widgets/ShowVersionText.h"
+
+#include "content/AppConfig.h"
+#include "engine/world/Application.h"
+#include "engine/world/Required.h"
+#include "ui/text/TText.h"
+
+namespace vorpel {
+namespace {
+
+/// The third of the parts between its dots.
+std::string_view BuildNumberOf(std::string_view version) {
+    std::string_view rest = version;
+    for (int skipped = 0; skipped < 2; ++skipped) {
+        const size_t dot = rest.find('.');
+        if (dot == rest.npos) throw Error("The content version \"{}\" has fewer than three parts", version);
+        rest.remove_prefix(dot + 1);
+    }
+    return rest.substr(0, rest.find('.'));
+}
+
+} // namespace
+
+void ShowVersionText::Describe(Class<ShowVersionText, Behaviour>& c) {
+    c.Field<&ShowVersionText::label>("label", Authored);
+}
+VORPEL_REGISTER(ShowVersionText);
+
+void ShowVersionText::Start() {
+    std::string text = "v" + Application::Version();
+    if (const Ref<AppConfig>& manifest = *AppConfig::instance) {
+        text += fmt::format("({})", BuildNumberOf(manifest->version));
+    }
+    Required(*this, label, "label").SetText(std::move(text));
+}
+
+} // namespace vorpel
