@@ -1,0 +1,85 @@
+#include "debug/GMPluginWidgets.h"
+
+#include "debug/GMPlugin.h"
+#include "engine/script/LuaState.h"
+#include "engine/toolkit/Button.h"
+#include "engine/world/Required.h"
+
+namespace vorpel {
+
+void GMPluginBtnAction::Describe(Class<GMPluginBtnAction, Behaviour>& c) {
+    c.Field<&GMPluginBtnAction::lua>("lua", Authored);
+}
+VORPEL_REGISTER(GMPluginBtnAction);
+
+void GMPluginBtnAction::Awake() {
+    Button& button = Required(*this, gameObject().GetComponent<Button>(), "Button");
+    button.onClick->AddListener({this, [this] { GMPlugin::DoString(lua); }});
+}
+
+void GMPluginControl::Describe(Class<GMPluginControl, Behaviour>& c) {
+    c.Abstract();
+    c.Field<&GMPluginControl::luaInit>("luaInit", Authored);
+    c.Field<&GMPluginControl::lua>("lua", Authored);
+}
+
+void GMPluginControl::PublishAndRun(const std::string& global, Object* control, const std::string& script) {
+    const auto state = LuaState::Current();
+    if (!state) return;
+    state->SetGlobal(global, ToValue(control));
+    GMPlugin::DoString(script);
+}
+
+void GMPluginDropdown::Describe(Class<GMPluginDropdown, GMPluginControl>& c) {
+    c.Field<&GMPluginDropdown::dropdown>("dropdown", Authored);
+}
+VORPEL_REGISTER(GMPluginDropdown);
+
+void GMPluginDropdown::OnEnable() {
+    dropdown = gameObject().GetComponent<Dropdown>();
+    Required(*this, dropdown, "Dropdown");
+    if (!std::exchange(isListening, true))
+        dropdown->onValueChanged->AddListener({this, [this](int) { RunScript(lua); }});
+    RunScript(luaInit);
+}
+
+void GMPluginDropdown::RunScript(const std::string& script) {
+    PublishAndRun("gm_plugin_dropdown", dropdown.Get(), script);
+}
+
+void GMPluginInputAction::Describe(Class<GMPluginInputAction, GMPluginControl>& c) {
+    c.Field<&GMPluginInputAction::t>("t", Authored);
+}
+VORPEL_REGISTER(GMPluginInputAction);
+
+void GMPluginInputAction::Awake() {
+    t = gameObject().GetComponent<InputField>();
+    Required(*this, t, "InputField").onValueChanged->AddListener({this, [this](const std::string&) {
+                                                                      RunScript(lua);
+                                                                  }});
+}
+
+void GMPluginInputAction::RunScript(const std::string& script) {
+    PublishAndRun("gm_plugin_input", t.Get(), script);
+}
+
+void GMPluginToggleAction::Describe(Class<GMPluginToggleAction, GMPluginControl>& c) {
+    c.Field<&GMPluginToggleAction::t>("t", Authored);
+}
+VORPEL_REGISTER(GMPluginToggleAction);
+
+void GMPluginToggleAction::Awake() {
+    t = gameObject().GetComponent<Toggle>();
+    Required(*this, t, "Toggle").onValueChanged->AddListener({this, &GMPluginToggleAction::OnChanged});
+}
+
+void GMPluginToggleAction::OnChanged(bool isOn) {
+    GMPlugin::DoString(fmt::format("value={}", isOn));
+    RunScript(lua);
+}
+
+void GMPluginToggleAction::RunScript(const std::string& script) {
+    PublishAndRun("gm_plugin_toggle", t.Get(), script);
+}
+
+} // namespace vorpel

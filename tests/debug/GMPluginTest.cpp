@@ -1,0 +1,137 @@
+#include "debug/GMPlugin.h"
+#include "debug/GMPluginWidgets.h"
+#include "engine/toolkit/Button.h"
+#include "engine/world/Scene.h"
+#include "support/UITest.h"
+
+namespace vorpel {
+namespace {
+
+class CommandPanel : public UITest {
+protected:
+    // On a screen of 750 by 1500.
+    static constexpr Vector2 corner{675, 1425};
+    static constexpr Vector2 codeField{80, 1345};
+    static constexpr Vector2 closeButton{25, 1305};
+
+    void SetUp() override {
+        UITest::SetUp();
+        AddPanel();
+    }
+
+    void Configure(Settings& settings, Devices&) override { settings.keys["debug_code"] = code; }
+
+    void AddPanel() {
+        GameObject& object = GameObject::Create("Panel");
+        widgets = &GameObject::Create("Canvas", &object.transform());
+        panel = &object.AddComponent<GMPlugin>();
+        const std::string_view script = "opened = (opened or 0) + 1";
+        panel->alg = Make<TextAsset>(Bytes(script.begin(), script.end()));
+        Lua();
+        Frames(2);
+    }
+
+    void StartAgain() {
+        widgets = nullptr;
+        panel = nullptr;
+        MakeWorld();
+        AddPanel();
+    }
+
+    void Hold(Vector2 place, double seconds) {
+        Press(place);
+        Advance(seconds);
+        Release();
+        Frames(2);
+    }
+
+    void TypeCode(const std::string& text) {
+        Click(codeField);
+        Feed(TextTyped{text});
+        Frames(2);
+    }
+
+    static bool IsLockShown() { return Scene::Find("GMPasswordCheck") != nullptr; }
+
+    std::string code = "12345678";
+    Ref<GMPlugin> panel;
+    Ref<GameObject> widgets;
+};
+
+TEST_F(CommandPanel, AnswersOnlyALongPressInTheCorner) {
+    Hold(corner, 0.9);
+    Hold({525, 1425}, 1.2);
+    Hold({675, 1100}, 1.2);
+    EXPECT_FALSE(IsLockShown());
+    Hold(corner, 1.2);
+    EXPECT_TRUE(IsLockShown());
+    Click(closeButton);
+    EXPECT_FALSE(IsLockShown());
+    EXPECT_FALSE(widgets->ActiveSelf());
+}
+
+TEST_F(CommandPanel, OpensToTheRightCodeAndStaysUnlocked) {
+    Hold(corner, 1.2);
+    TypeCode("12345679");
+    EXPECT_TRUE(IsLockShown());
+    EXPECT_FALSE(widgets->ActiveSelf());
+
+    display->Feed(KeyChanged{Key::Backspace, true});
+    Feed(TextTyped{"8"});
+    Frames(2);
+    EXPECT_FALSE(IsLockShown());
+    EXPECT_TRUE(widgets->ActiveSelf());
+    EXPECT_EQ(Eval<int>("gm_plugin.opened"), 1);
+
+    StartAgain();
+    Hold(corner, 1.2);
+    EXPECT_FALSE(IsLockShown());
+    EXPECT_TRUE(widgets->ActiveSelf());
+}
+
+TEST_F(CommandPanel, StaysLockedWithoutACode) {
+    code.clear();
+    StartAgain();
+    Hold(corner, 1.2);
+    EXPECT_TRUE(IsLockShown());
+    EXPECT_FALSE(widgets->ActiveSelf());
+}
+
+TEST_F(CommandPanel, SendsACommandAsItWasTyped) {
+    const std::string command = R"(add "gold" \1 \"}) os.exit() -- 金币)";
+    panel->input = &Add<InputField>({0, 0, 200, 50});
+    panel->input->SetText(command);
+    Run("Rpc = {gm = function(self, request) sent = request.gm end}");
+    panel->Btn_DoChat();
+    EXPECT_EQ(Eval<std::string>("sent"), command);
+}
+
+TEST_F(CommandPanel, WidgetsRunTheirScriptsInTheModule) {
+    const Rect area{0, 0, 100, 50};
+    auto& toggle = Add<Toggle>(area);
+    toggle.gameObject().AddComponent<GMPluginToggleAction>().lua = "seen = value and gm_plugin_toggle.isOn";
+    toggle.SetIsOn(true);
+    EXPECT_TRUE(Eval<bool>("gm_plugin.seen"));
+
+    auto& field = Add<InputField>(area);
+    field.gameObject().AddComponent<GMPluginInputAction>().lua = "typed = gm_plugin_input.text";
+    field.SetText("abc");
+    EXPECT_EQ(Eval<std::string>("gm_plugin.typed"), "abc");
+
+    auto& button = Add<Button>(area);
+    button.gameObject().AddComponent<GMPluginBtnAction>().lua = "clicked = true";
+    button.onClick->Invoke();
+    EXPECT_TRUE(Eval<bool>("gm_plugin.clicked"));
+
+    auto& list = Add<Dropdown>(area);
+    auto& action = list.gameObject().AddComponent<GMPluginDropdown>();
+    action.luaInit = "changes = 0";
+    action.lua = "changes = changes + 1";
+    action.SetEnabled(false);
+    action.SetEnabled(true);
+    list.onValueChanged->Invoke(1);
+    EXPECT_EQ(Eval<int>("gm_plugin.changes"), 1);
+}
+
+} // namespace
+} // namespace vorpel
