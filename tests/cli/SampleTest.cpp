@@ -1,0 +1,61 @@
+#include "engine/io/Files.h"
+#include "support/ChildProcess.h"
+#include "support/GameTest.h"
+#include "support/ScopedVariable.h"
+#include "support/UITest.h"
+
+namespace vorpel {
+namespace {
+
+struct SampleGame : WithUI<GameTest> {
+    bool Shows(const std::string& name) { return Eval<bool>("Engine.GameObject.Find('" + name + "') ~= nil"); }
+
+    void Tap(const std::string& name) {
+        ASSERT_TRUE(FramesUntil([&] { return Shows(name); })) << name;
+        Frames(2);
+        Click(Vector2(Eval<Vector3>("Engine.GameObject.Find('" + name + "').transform.position")));
+        Frames(2);
+    }
+
+    const Path sample = VORPEL_SAMPLE;
+};
+
+TEST_F(SampleGame, UpdatesFromItsServerAndRestartsIntoTheNewEdition) {
+    ChildProcess game({sample / "server/launch.py", ChildProcess::Vorpel(), "play", "--headless", "--size", "75x150",
+                       "--frames", "300"},
+                      folder / "play.log");
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_THAT(game.Log(), HasSubstr("Version 1.0.1 · up to date"));
+    EXPECT_THAT(game.Log(), testing::Not(HasSubstr("[error]")));
+}
+
+TEST_F(SampleGame, IsPlayedToTheEndOfABattleByPointer) {
+    for (const std::string part : {"scripts", "content", "resources"}) {
+        std::filesystem::copy(
+            sample / part, folder / "source" / part,
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
+    Pack();
+    HttpHost contentHost;
+    contentHost.ServeFolder(folder / "app/update");
+    const ScopedVariable host("SAMPLE_HOST", contentHost.Url().c_str());
+    Launch();
+    AwaitScripts();
+
+    for (const char* button : {"Ranking", "Close", "Settings", "Watch an ad"}) Tap(button);
+    ASSERT_TRUE(FramesUntil([&] { return Eval<bool>("Engine.PlayerPrefs.GetInt('bonus') == 50"); }));
+    for (const char* button : {"Close", "Play"}) Tap(button);
+    Run("Engine.Time.timeScale = 4");
+    for (int turn = 0; turn < 200 && !Shows("Continue"); ++turn) {
+        if (Shows("Plot")) Tap("Plot");
+        Frames(10);
+    }
+    ASSERT_TRUE(Shows("Continue"));
+    EXPECT_EQ(
+        Eval<std::string>("Engine.GameObject.Find('Continue').transform.parent:GetComponentInChildren(TText).text"),
+        "Victory");
+    for (const char* button : {"Continue", "Ranking"}) Tap(button);
+}
+
+} // namespace
+} // namespace vorpel
