@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/animation/AnimationCurve.h"
 #include "engine/base/Static.h"
 #include "engine/world/Behaviour.h"

@@ -41,7 +41,7 @@ Sequence MouseEffect::ShowAt(Vector2 position) {
 
     // Also when the sequence is cut short, or the effect would stay for good.
     const Ref<MouseEffect> self = this;
-    const ScopeExit putAway([&effect, &self] {
+    const ScopeExit<std::function<void()>> putAway([&effect, &self] {
         if (effect) effect->SetActive(false);
         if (effect && self) self->pool.PushBack(effect);
     });
