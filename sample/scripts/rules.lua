@@ -2,7 +2,7 @@
 local Battle = { towerCost = 50, towerRange = 190 }
 Battle.__index = Battle
 
-local bounty, reloadTime, spawnGap, waveGap = 8, 0.55, 0.8, 3
+local bounty, reloadTime, spawnGap, waveGap = 12, 0.4, 0.8, 3
 
 local function distance(unit, x, y)
     return math.sqrt((x - unit.x) ^ 2 + (y - unit.y) ^ 2)

@@ -9,6 +9,8 @@ local ui = {
     ember = Color(0.93, 0.4, 0.27, 1),
     plum = Color(0.29, 0.23, 0.5, 1),
     night = Color(0.1, 0.08, 0.2, 1),
+    grass = Color(0.24, 0.5, 0.36, 1),
+    sand = Color(0.82, 0.7, 0.5, 1),
     shade = Color(0.04, 0.03, 0.1, 0.8),
     page = { 0, 0, 750, 1500 },
 }
@@ -96,10 +98,10 @@ function ui.everyFrame(owner, step)
 end
 
 -- Replaces the screen with the one that the module screens.NAME builds.
-function ui.show(name)
+function ui.show(name, ...)
     if screen then Engine.Destroy(screen) end
     screen = ui.node(canvas, name, ui.page)
-    require("screens." .. name)(screen)
+    require("screens." .. name)(screen, ...)
 end
 
 -- Opens the popup that the module screens.NAME fills.

@@ -44,7 +44,7 @@ TEST_F(SampleGame, IsPlayedToTheEndOfABattleByPointer) {
 
     for (const char* button : {"Ranking", "Close", "Settings", "Watch an ad"}) Tap(button);
     ASSERT_TRUE(FramesUntil([&] { return Eval<bool>("Engine.PlayerPrefs.GetInt('bonus') == 50"); }));
-    for (const char* button : {"Close", "Play"}) Tap(button);
+    for (const char* button : {"Close", "Play", "+", "−", "Meadow"}) Tap(button);
     Run("Engine.Time.timeScale = 4");
     for (int turn = 0; turn < 200 && !Shows("Continue"); ++turn) {
         if (Shows("Plot")) Tap("Plot");
@@ -54,7 +54,7 @@ TEST_F(SampleGame, IsPlayedToTheEndOfABattleByPointer) {
     EXPECT_EQ(
         Eval<std::string>("Engine.GameObject.Find('Continue').transform.parent:GetComponentInChildren(TText).text"),
         "Victory");
-    for (const char* button : {"Continue", "Ranking"}) Tap(button);
+    for (const char* button : {"Continue", "Back", "Ranking"}) Tap(button);
 }
 
 } // namespace

@@ -4,7 +4,7 @@ local sound = require("sound")
 local ui = require("ui")
 local Vector2, Color = Engine.Vector2, Engine.Color
 
-local grass, sand, glass = Color(0.24, 0.5, 0.36, 1), Color(0.82, 0.7, 0.5, 1), Color(1, 1, 1, 0.1)
+local glass = Color(1, 1, 1, 0.1)
 local roadWidth, heroSpeed, boltTime = 76, 280, 0.12
 
 local function place(graphic, x, y)
@@ -12,11 +12,11 @@ local function place(graphic, x, y)
 end
 
 local function addGround(screen, level)
-    ui.panel(screen, { 0, 0, 800, 1550 }, grass)
+    ui.panel(screen, { 0, 0, 800, 1550 }, ui.grass)
     for index = 2, #level.road do
         local from, to = level.road[index - 1], level.road[index]
         local width, height = math.abs(to[1] - from[1]) + roadWidth, math.abs(to[2] - from[2]) + roadWidth
-        ui.panel(screen, { (from[1] + to[1]) / 2, (from[2] + to[2]) / 2, width, height }, sand)
+        ui.panel(screen, { (from[1] + to[1]) / 2, (from[2] + to[2]) / 2, width, height }, ui.sand)
     end
     for _, tree in ipairs(level.trees) do ui.image(screen, "tree", { tree[1], tree[2], 110, 110 }) end
     local gate = level.road[#level.road]
@@ -81,7 +81,7 @@ local function fight(screen, level)
     for _, plot in ipairs(level.plots) do addPlot(field, battle, unpack(plot)) end
     addHero(screen, battle.hero)
     local score = ui.heading(ui.panel(screen, { 0, 670, 700, 96 }, ui.shade), "", { 0, 0, 700, 96 }, 32)
-    local function leave() ui.show("title") end
+    local function leave() ui.show("map") end
     ui.button(screen, "Retreat", { 220, -640, 220, 90 }, leave)
 
     ui.everyFrame(screen, function(seconds)
@@ -94,6 +94,6 @@ local function fight(screen, level)
     end)
 end
 
-return function(screen)
-    Loader.LoadAsset("meadow", function(level) fight(screen, LuaJson.decode(level.text)) end)
+return function(screen, levelName)
+    Loader.LoadAsset(levelName, function(level) fight(screen, LuaJson.decode(level.text)) end)
 end

@@ -2,7 +2,7 @@ local ui = require("ui")
 local update = require("update")
 
 local function addMenu(screen)
-    ui.button(screen, "Play", { 0, -380, 620, 130 }, function() ui.show("battle") end, ui.ember)
+    ui.button(screen, "Play", { 0, -380, 620, 130 }, function() ui.show("map") end, ui.ember)
     for index, title in ipairs({ "Ranking", "Chat", "Settings" }) do
         ui.button(screen, title, { (index - 2) * 212, -515, 196, 96 }, function() ui.open(title:lower(), title) end)
     end
