@@ -31,6 +31,8 @@ target_link_libraries(Recast::Detour INTERFACE ${RECAST_LIBRARY} ${DETOUR_LIBRAR
 find_package(OpenAL REQUIRED)
 pkg_check_modules(SndFile REQUIRED IMPORTED_TARGET sndfile)
 
+pkg_check_modules(FFmpeg REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale libswresample)
+
 find_package(Java REQUIRED COMPONENTS Development)
 find_package(JNI REQUIRED COMPONENTS JVM)
 

@@ -20,7 +20,7 @@ target_link_libraries(vorpel_framework INTERFACE fmt::fmt ${CMAKE_DL_LIBS})
 function(vorpel_layer folder)
     string(REPLACE "/" "_" name vorpel_${folder})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
-    list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "/(Main|module/[^/]+)\\.cpp$")
     if(NOT sources)
         return()
     endif()
@@ -30,6 +30,15 @@ function(vorpel_layer folder)
     target_precompile_headers(${name} REUSE_FROM vorpel_common_headers)
     target_sources(vorpel_framework INTERFACE $<TARGET_OBJECTS:${name}>)
     target_link_libraries(vorpel_framework INTERFACE $<LINK_ONLY:${name}>)
+endfunction()
+
+# vorpel_module(NAME FOLDER [library...]) makes src/FOLDER/module, which is no part of its layer, the library libNAME.so
+# beside the program, for that layer to load when it needs it.
+function(vorpel_module name folder)
+    file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/module/*.cpp)
+    add_library(${name} MODULE ${sources})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PRIVATE fmt::fmt ${ARGN})
 endfunction()
 
 # vorpel_embed_shaders(TARGET) builds the files of shaders/ into that library.

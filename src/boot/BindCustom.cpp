@@ -57,6 +57,7 @@ constexpr std::string_view scriptNames[] = {
     "Tween", "Ease",
     "RichText", "EmojiRichText", "EmojiDecoder", "SpineCtrl",
     // The skeleton runtime
+    "SkeletonAsset", "Skeleton", "SkeletonState", "TrackEntry", "SkeletonGraphic",
 
     "Vorpel.LuaSvrGameObject", "Effect.MoveTrack", "Effect.MountType", "PointerHandler.OnLongClickEvent",
 };

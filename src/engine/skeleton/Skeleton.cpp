@@ -1,0 +1,85 @@
+#include "engine/skeleton/Skeleton.h"
+
+#include "engine/toolkit/VertexBuffer.h"
+
+namespace vorpel {
+namespace {
+
+void DrawAttachment(VertexBuffer& mesh, const ImageAttachment& attachment, const Matrix& bone, const Color& color) {
+    const Sprite& sprite = *attachment.sprite;
+    const Vector2 corner = Vector2(sprite.padding) - sprite.pivot;
+    const Vector4 uv = sprite.OuterUV();
+    const size_t first = mesh.vertices.size();
+    mesh.AddQuad(Rect::Between(corner, corner + sprite.textureRect.Size()), ToColor32(color),
+                 Rect::Between({uv.x, uv.y}, {uv.z, uv.w}));
+
+    const Matrix toSkeleton = bone * attachment.ToMatrix();
+    for (Vertex& vertex : std::span(mesh.vertices).subspan(first)) {
+        vertex.position = MultiplyPoint(toSkeleton, vertex.position);
+    }
+}
+
+} // namespace
+
+void Skeleton::Describe(Class<Skeleton, Record>& c) {
+    c.Property<&Skeleton::GetAsset>("asset");
+    c.Method<&Skeleton::BonePosition>("BonePosition");
+    c.Method<&Skeleton::BoneRotation>("BoneRotation");
+    c.Method<&Skeleton::AttachmentIn>("AttachmentIn");
+}
+VORPEL_REGISTER(Skeleton);
+
+void Skeleton::Pose(const SkeletonAnimation& animation, float time) {
+    PoseBones(animation, time);
+    PoseSlots(animation, time);
+}
+
+void Skeleton::PoseBones(const SkeletonAnimation& animation, float time) {
+    bones.clear();
+    for (const SkeletonBone& setup : asset->bones) bones.push_back({.local = setup});
+    for (const BoneTimelines& keys : animation.bones) {
+        BonePlacement& local = bones.at(keys.boneIndex).local;
+        local.position += ValueAt(keys.position, time, Vector2(0));
+        local.rotation += ValueAt(keys.rotation, time, 0.0f);
+        local.scale *= ValueAt(keys.scale, time, Vector2(1));
+    }
+    for (size_t i = 0; i < bones.size(); ++i) {
+        const std::optional<size_t> parent = asset->bones[i].parentIndex;
+        const Matrix local = bones[i].local.ToMatrix();
+        bones[i].toSkeleton = parent ? bones.at(*parent).toSkeleton * local : local;
+    }
+}
+
+void Skeleton::PoseSlots(const SkeletonAnimation& animation, float time) {
+    slots.clear();
+    for (const SkeletonSlot& setup : asset->slots) slots.push_back({asset->Attachment(setup.attachment), setup.color});
+    for (const SlotTimelines& keys : animation.slots) {
+        const SkeletonSlot& setup = asset->slots.at(keys.slotIndex);
+        slots[keys.slotIndex] = {asset->Attachment(ValueAt(keys.attachment, time, setup.attachment)),
+                                 ValueAt(keys.color, time, setup.color)};
+    }
+}
+
+Vector2 Skeleton::BonePosition(std::string_view bone) const {
+    return MultiplyPoint(bones.at(asset->BoneIndex(bone)).toSkeleton, {});
+}
+
+float Skeleton::BoneRotation(std::string_view bone) const {
+    const Vector3 along = MultiplyVector(bones.at(asset->BoneIndex(bone)).toSkeleton, axis::right);
+    return std::atan2(along.y, along.x) * radiansToDegrees;
+}
+
+std::string Skeleton::AttachmentIn(std::string_view slot) const {
+    const ImageAttachment* attachment = slots.at(asset->SlotIndex(slot)).attachment;
+    return attachment ? attachment->name : std::string();
+}
+
+void Skeleton::Draw(VertexBuffer& mesh, const Color& tint) const {
+    for (size_t i = 0; i < asset->slots.size(); ++i) {
+        const auto [attachment, color] = slots.at(i);
+        if (!attachment || !attachment->sprite || !attachment->sprite->texture) continue;
+        DrawAttachment(mesh, *attachment, bones.at(asset->slots[i].boneIndex).toSkeleton, color * tint);
+    }
+}
+
+} // namespace vorpel
