@@ -1,0 +1,39 @@
+#include "editor/MapSource.h"
+
+#include <array>
+#include <charconv>
+
+namespace vorpel {
+namespace {
+
+/// In the order of their numbers, from 1.
+constexpr std::array<std::string_view, 12> mapSourceNames{
+    "env_junshijidi",          "env_weisuofangjian",   "env_yixingshamo_1",    "env_yixingshamo_2",
+    "env_junshijidi_boss",     "env_bingfengzhidi_01", "env_bingfengzhidi_02", "env_rongyankuangchan_01",
+    "env_rongyankuangchan_02", "env_hedianzhan01",     "env_hedianzhan",       "env_jinbi",
+};
+static_assert(mapSourceNames.size() == static_cast<size_t>(MapSource::env_jinbi));
+
+} // namespace
+
+void Describe(Class<MapSource>& c) {
+    for (size_t i = 0; i < mapSourceNames.size(); ++i) c.Constant(mapSourceNames[i], static_cast<MapSource>(i + 1));
+}
+VORPEL_REGISTER(MapSource);
+
+std::string MapSourceName(MapSource source) {
+    const int number = static_cast<int>(source);
+    const bool hasName = number >= 1 && number <= std::ssize(mapSourceNames);
+    return hasName ? std::string(mapSourceNames[number - 1]) : std::to_string(number);
+}
+
+MapSource ParseMapSource(std::string_view text) {
+    const auto named = std::ranges::find(mapSourceNames, text);
+    if (named != mapSourceNames.end()) return static_cast<MapSource>(named - mapSourceNames.begin() + 1);
+    int number = 0;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (failure != std::errc() || end != text.data() + text.size()) throw Error("There is no map \"{}\"", text);
+    return static_cast<MapSource>(number);
+}
+
+} // namespace vorpel
