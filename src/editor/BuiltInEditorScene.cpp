@@ -38,7 +38,8 @@ RectTransform& PaintBox(RectTransform& box, const Color& color) {
 Text& AddCaption(RectTransform& box, std::string caption = "") {
     const Vector2 size = box.SizeDelta();
     auto& text = AddBox(box, "Text", {size.x / 2, 0}, size).gameObject().AddComponent<Text>();
-    text.SetStyle({.fontSize = 18, .alignment = TextAnchor::MiddleCenter, .verticalOverflow = VerticalWrapMode::Overflow});
+    text.SetStyle(
+        {.fontSize = 18, .alignment = TextAnchor::MiddleCenter, .verticalOverflow = VerticalWrapMode::Overflow});
     text.SetText(std::move(caption));
     text.raycastTarget = false;
     return text;

@@ -106,7 +106,8 @@ void EditorMng::OnDrawGizmos(Gizmos& gizmos) {
 
     const bool isBase = mapSource == MapSource::env_junshijidi || mapSource == MapSource::env_junshijidi_boss;
     const auto [x, bottom, top] = isBase ? militaryBase : elsewhere;
-    const std::array<Vector3, 4> corners{{{x, height, top}, {-x, height, top}, {-x, height, bottom}, {x, height, bottom}}};
+    const std::array<Vector3, 4> corners{
+        {{x, height, top}, {-x, height, top}, {-x, height, bottom}, {x, height, bottom}}};
     gizmos.color = {0, 1, 1, 1};
     for (size_t i = 0; i < corners.size(); ++i) gizmos.DrawLine(corners[i], corners[(i + 1) % corners.size()]);
 }

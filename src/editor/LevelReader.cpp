@@ -65,12 +65,12 @@ const Json& LevelOf(const Json& document) {
 
 void LevelReader::Read(const Json& document) const {
     const Json& level = LevelOf(document);
-    const auto settings = std::tuple(
-        ReadMember(level, "chapter", NearestWhole<int>), ReadMember(level, "layer", NearestWhole<int>),
-        ReadMember(level, "wholeTime", NarrowedNumber),
-        ReadMember(level, "map_source", [](const Json& json) { return ParseMapSource(json.AsString()); }),
-        ReadMember(level, "is_boss_level", FlagOf), ReadMember(level, "is_night", FlagOf),
-        ReadMember(level, "is_gold", FlagOf), ReadMember(level, "is_raciness", FlagOf));
+    const auto settings =
+        std::tuple(ReadMember(level, "chapter", NearestWhole<int>), ReadMember(level, "layer", NearestWhole<int>),
+                   ReadMember(level, "wholeTime", NarrowedNumber),
+                   ReadMember(level, "map_source", [](const Json& json) { return ParseMapSource(json.AsString()); }),
+                   ReadMember(level, "is_boss_level", FlagOf), ReadMember(level, "is_night", FlagOf),
+                   ReadMember(level, "is_gold", FlagOf), ReadMember(level, "is_raciness", FlagOf));
 
     Transform& backstage = GameObject::CreateDormant("").transform();
     const ScopeExit clear([&] { ObjectStore::DestroyNow(backstage.gameObject()); });

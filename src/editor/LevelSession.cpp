@@ -159,8 +159,9 @@ bool LevelSession::CanDelete(const GameObject& object) const {
     const Transform* parent = object.transform().Parent();
     if (IsPlaying() || !parent) return false;
     if (isPointGroup(object) || isPointGroup(parent->gameObject())) return true;
-    return parent->IsChildOf(root->transform()) && (object.GetComponent<EditorQueue>() ||
-                                                    object.GetComponent<EditorGroup>() || object.GetComponent<EditorObj>());
+    return parent->IsChildOf(root->transform()) &&
+           (object.GetComponent<EditorQueue>() || object.GetComponent<EditorGroup>() ||
+            object.GetComponent<EditorObj>());
 }
 
 void LevelSession::Delete(GameObject& object) {

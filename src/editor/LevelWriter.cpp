@@ -48,7 +48,9 @@ std::string LevelWriter::Write() const {
     for (const Ref<EditorQueue>& wave : root.queueArray) waves.Push(WriteWave(*wave));
     Json level = Settings();
     level.Set("queue", std::move(waves));
-    return Json().Set("level", std::move(level)).Write();
+    Json document;
+    document.Set("level", std::move(level));
+    return document.Write();
 }
 
 Json LevelWriter::Settings() const {

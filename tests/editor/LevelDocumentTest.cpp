@@ -21,7 +21,7 @@ std::string WholeLevelWith(std::string_view piece, std::string_view replacement)
 
 TEST(LevelDecimals, RoundsTheDecimalThatAFloatStandsFor) {
     const std::pair<float, double> cases[] = {
-        {1.005f, 1.01}, {-2.345f, -2.35}, {1.0049f, 1},          {0.125f, 0.13},          {-0.004f, 0},
+        {1.005f, 1.01}, {-2.345f, -2.35}, {1.0049f, 1},           {0.125f, 0.13},           {-0.004f, 0},
         {0.285f, 0.29}, {99.995f, 100},   {123456.78f, 123456.8}, {123456789.f, 123456800}, {1e-30f, 0},
     };
     for (const auto& [value, rounded] : cases) EXPECT_EQ(RoundToHundredths(value), rounded) << value;
@@ -103,7 +103,8 @@ TEST_F(LevelDocument, IsRefusedAtTheFirstFault) {
         {[](Layout l) { l.group.ClearObjs(); }, "保存失败：queue_10第2组为空组！！</color>,设置后再试！"},
         {[](Layout l) { l.monster.modelName = "", l.monster.id = 0; },
          "保存失败：queue_10第2组第3怪未指定模型！！</color>,设置后再试！"},
-        {[](Layout l) { l.monster.modelName.reset(); }, "保存失败：queue_10第2组第3怪未指定模型！！</color>,设置后再试！"},
+        {[](Layout l) { l.monster.modelName.reset(); },
+         "保存失败：queue_10第2组第3怪未指定模型！！</color>,设置后再试！"},
         {[](Layout l) { l.monster.id = 0; }, "保存失败：queue_10第2组第3怪未指定配置！！</color>,设置后再试！"},
     };
     for (const auto& [spoil, line] : cases) {

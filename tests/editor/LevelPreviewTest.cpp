@@ -130,7 +130,8 @@ TEST_F(LevelPreview, OutlinesTheGroundOfTheMap) {
     };
     EXPECT_THAT(corners(MapSource::env_junshijidi_boss),
                 ElementsAre(Vector3(13, 1, 20), Vector3(-13, 1, -36), Vector3(13, 1, 20)));
-    EXPECT_THAT(corners(MapSource::env_jinbi), ElementsAre(Vector3(12, 1, 13), Vector3(-12, 1, -31), Vector3(12, 1, 13)));
+    EXPECT_THAT(corners(MapSource::env_jinbi),
+                ElementsAre(Vector3(12, 1, 13), Vector3(-12, 1, -31), Vector3(12, 1, 13)));
 }
 
 } // namespace

@@ -74,8 +74,8 @@ TEST_F(LevelEditing, TakesTemplatesFromResourcesAndPackages) {
 }
 
 TEST_F(LevelEditing, PrefersTheGamesOwnScene) {
-    InstallContent({{"cat_editor.template", monsterTemplate},
-                    {"editor.scene", R"({"objects": [{"name": "Own", "components": [
+    InstallContent(
+        {{"cat_editor.template", monsterTemplate}, {"editor.scene", R"({"objects": [{"name": "Own", "components": [
                          {"class": "EditorMng", "towerPos": [1, 0, 2], "monsterPreArray": ["cat_editor"]}]}]})"}});
     Restart();
     Frames(2);
