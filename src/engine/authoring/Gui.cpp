@@ -83,6 +83,12 @@ std::optional<size_t> Gui::Menu(const std::string& label, const std::vector<std:
     return picked;
 }
 
+void Gui::NumberField(const std::string& label, float& number) {
+    ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x / 2);
+    float typed = number;
+    if (ImGui::InputFloat(Shown(label), &typed, 0, 0, "%.7g") && std::isfinite(typed)) number = typed;
+}
+
 bool Gui::TextField(const char* id, std::string& text) {
     Shown(text);
     return EditText(id, text, ImGuiInputTextFlags_None);

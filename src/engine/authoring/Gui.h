@@ -40,6 +40,8 @@ public:
     /// A button that drops a list down. Gives the index of the entry that was picked in this frame.
     static std::optional<size_t> Menu(const std::string& label, const std::vector<std::string>& entries);
 
+    static void NumberField(const std::string& label, float& number);
+
     // These give true when the text has changed.
     static bool TextField(const char* id, std::string& text);
     static bool PasswordField(const char* id, std::string& text, Vector2 size);

@@ -10,6 +10,8 @@ void InputSystem::Run(Stage stage) {
             if (std::exchange(hasFocus, focus->hasFocus) != focus->hasFocus) World::Current().NotifyFocus(hasFocus);
         } else if (const auto* pause = std::get_if<PauseChanged>(&notice)) {
             if (std::exchange(isPaused, pause->isPaused) != pause->isPaused) World::Current().NotifyPause(isPaused);
+        } else if (onCloseRequested) {
+            onCloseRequested();
         } else {
             Application::Quit();
         }

@@ -12,6 +12,9 @@ public:
 
     InputState state;
 
+    /// Hears the window's close button, which otherwise quits the application.
+    Callback<void()> onCloseRequested;
+
 private:
     bool hasFocus = true;
     bool isPaused = false;
