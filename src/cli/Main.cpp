@@ -6,6 +6,7 @@
 #include "boot/Begin.h"
 #include "cli/Packer.h"
 #include "cli/Player.h"
+#include "editor/EditorWindow.h"
 
 namespace vorpel {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 constexpr int usageStatus = 2;
 constexpr int largestSide = 8192;
 constexpr double longestStep = 86400;
+constexpr glm::ivec2 editorSize{1280, 800};
 
 template <class Number>
 bool ReadWithin(std::string_view text, Number& number, Number most) {
@@ -63,6 +65,14 @@ int RunGame(const RunOptions& options) {
     return player.Run();
 }
 
+int RunEditor(const RunOptions& options, const std::optional<Path>& level) {
+    Player player(options, false);
+    LevelSession session;
+    if (level) session.Open(*level);
+    EditorWindow::Open(session);
+    return player.Run();
+}
+
 int RunCommand(int count, char** arguments) {
     CLI::App program("Packs and runs games of Lua scripts and content.", "vorpel");
     program.require_subcommand(1);
@@ -74,6 +84,13 @@ int RunCommand(int count, char** arguments) {
     pack.add_option("APP", options.app, "The folder to make, or the packed game to replace")->required();
     AddRunOptions(*program.add_subcommand("run", "Run a packed game"), options);
 
+    std::optional<Path> level;
+    RunOptions editorOptions;
+    editorOptions.size = editorSize;
+    CLI::App& edit = *program.add_subcommand("edit", "Edit a level of a packed game");
+    AddOption(edit, "--level", "FILE", "The level document; one that does not exist starts empty", Keep(level));
+    AddRunOptions(edit, editorOptions);
+
     try {
         program.parse(count, arguments);
     } catch (const CLI::Success& help) {
@@ -83,6 +100,7 @@ int RunCommand(int count, char** arguments) {
         return usageStatus;
     }
 
+    if (edit.parsed()) return RunEditor(editorOptions, level);
     if (!pack.parsed()) return RunGame(options);
     PackGame(source, options.app);
     return 0;

@@ -27,7 +27,8 @@ Edited EditFlag(bool flag) {
 Edited EditChoice(const ClassInfo& enumeration, double number) {
     const auto isCurrent = [&](const Member& each) { return each.constant.GetNumber() == number; };
     const auto current = std::ranges::find_if(enumeration.members, isCurrent);
-    const std::string shown = current != enumeration.members.end() ? std::string(current->name) : fmt::to_string(number);
+    const std::string shown =
+        current != enumeration.members.end() ? std::string(current->name) : fmt::to_string(number);
     if (!ImGui::BeginCombo("##value", shown.c_str())) return std::nullopt;
     Edited picked;
     for (const Member& each : enumeration.members) {
@@ -48,8 +49,8 @@ Edited EditNumber(const TypeInfo& type, const Presentation& presentation, double
         hasChanged = ImGui::SliderScalar("##value", ImGuiDataType_Double, &number, &lowest, &highest, format,
                                          ImGuiSliderFlags_AlwaysClamp);
     } else {
-        hasChanged = ImGui::DragScalar("##value", ImGuiDataType_Double, &number, inspectorDragSpeed, nullptr, nullptr,
-                                       format);
+        hasChanged =
+            ImGui::DragScalar("##value", ImGuiDataType_Double, &number, inspectorDragSpeed, nullptr, nullptr, format);
     }
     return hasChanged && std::abs(number) <= std::numeric_limits<float>::max() ? Edited(number) : std::nullopt;
 }
