@@ -1,5 +1,6 @@
 #include "boot/BindCustom.h"
 
+#include "engine/base/Error.h"
 #include "engine/object/ClassInfo.h"
 
 namespace vorpel {
@@ -69,7 +70,7 @@ std::vector<const ClassInfo*> BindCustom::GetBindList() {
     std::vector<const ClassInfo*> classes;
     for (const std::string_view name : scriptNames) {
         const ClassInfo* type = ClassInfo::Find(name);
-        if (!type) continue;
+        if (!type) throw Error("There is no script class {}", name);
         classes.push_back(type);
     }
     return classes;
