@@ -128,7 +128,7 @@ void ShowField(Component& component, const Member& field) {
     if (!presentation.label.empty()) Gui::Label(std::string(presentation.label), inspectorLabelColor);
     ShowFieldName(field.name);
 
-    void* self = ToValue(component).Self();
+    Object* self = &component;
     const Edited edited = EditValue(*field.type, presentation, field.Read(self));
     if (!edited) return;
     field.set(self, *edited);
