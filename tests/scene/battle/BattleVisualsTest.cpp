@@ -120,7 +120,7 @@ TEST_F(BattleEffect, SwitchesTheEmissionOfItsActiveParticles) {
 
 /// Wakes a component once it has been set up, as a template would.
 template <class T, class SetUp>
-T& Authored(SetUp setUp) {
+T& SpawnAuthored(SetUp setUp) {
     GameObject& object = GameObject::CreateDormant("Range");
     T& component = object.AddComponent<T>();
     setUp(component);
@@ -140,18 +140,18 @@ std::vector<float> RimYaws(const Mesh& mesh) {
 using AttackRanges = EngineTest;
 
 TEST_F(AttackRanges, ASectorFansOutEvenlyAndATowerStepsInWholeDegrees) {
-    const Mesh& sector = *Authored<AttackSector>([](auto& fan) { fan.segmentation = 3; }).mesh;
+    const Mesh& sector = *SpawnAuthored<AttackSector>([](auto& fan) { fan.segmentation = 3; }).mesh;
     EXPECT_THAT(RimYaws(sector), Pointwise(FloatNear(0.01f), {-40.0f, -13.33f, 13.33f, 40.0f}));
     EXPECT_THAT(sector.Indices(), ElementsAre(0, 1, 2, 0, 2, 3, 0, 3, 4));
 
-    const Mesh& tower = *Authored<AttackTowerArea>([](auto& fan) { fan.segmentation = 7; }).mesh;
+    const Mesh& tower = *SpawnAuthored<AttackTowerArea>([](auto& fan) { fan.segmentation = 7; }).mesh;
     EXPECT_THAT(RimYaws(tower), Pointwise(FloatNear(0.01f), {0, 51, 102, 153, -156, -105, -54}));
     EXPECT_THAT(tower.Indices().subspan(15), ElementsAre(0, 6, 7, 0, 7, 1));
 }
 
 TEST_F(AttackRanges, TooFewSegmentsGiveAnErrorAndAnEmptyMesh) {
     for (const int segments : {2, 0, -5}) {
-        EXPECT_THAT(Authored<AttackTowerArea>([&](auto& fan) { fan.segmentation = segments; }).mesh->Vertices(),
+        EXPECT_THAT(SpawnAuthored<AttackTowerArea>([&](auto& fan) { fan.segmentation = segments; }).mesh->Vertices(),
                     IsEmpty());
         log.ExpectError("AttackTowerArea on \"Range\" has a segmentation of");
     }
@@ -225,15 +225,15 @@ TEST_F(BattlePixels, RangesLieOnTheDarkenedGround) {
     camera.transform().SetEulerAngles({90, 0, 0});
     const auto gradient = Make<Texture2D>(2, 1);
     gradient->SetPixels(std::array{ToColor32(Color::green), ToColor32(Color::blue)});
-    Authored<AttackSector>([&](auto& sector) { sector.gradient = gradient; });
-    Authored<AttackMask>([](auto& mask) { mask.color.a = 0.5f; });
+    SpawnAuthored<AttackSector>([&](auto& sector) { sector.gradient = gradient; });
+    SpawnAuthored<AttackMask>([](auto& mask) { mask.color.a = 0.5f; });
 
     Image shot = Shoot();
     EXPECT_THAT(shot.At(100, 115), IsRgb(0, 255, 0));
     EXPECT_THAT(shot.At(100, 190), IsRgb(0, 0, 255));
     EXPECT_THAT(shot.At(100, 80), IsRgb(128, 128, 128));
 
-    Authored<AttackTowerArea>([](auto&) {});
+    SpawnAuthored<AttackTowerArea>([](auto&) {});
     shot = Shoot();
     EXPECT_GT(shot.At(100, 8).r, shot.At(100, 80).r + 40);
     EXPECT_THAT(shot.At(5, 5), IsRgb(128, 128, 128));
