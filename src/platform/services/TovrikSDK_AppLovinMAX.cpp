@@ -69,8 +69,10 @@ void TovrikSDK_AppLovinMAX::LoadAd(const std::string& id, VideoType type, const 
     if (const auto format = handle->Format()) Vendors::Get<AdService>().Load(*format, id);
 }
 
-void TovrikSDK_AppLovinMAX::LoadAwardVideo(const std::string& id, const Value&, const Value&, const Value&,
-                                           const Value&, const OnLoad& callback, const OnLoadError& error) {
+// Which reward an ad gives is not chosen here, so what a script names for it is not used.
+void TovrikSDK_AppLovinMAX::LoadAwardVideo(const std::string& id, const std::optional<std::string>&,
+                                           const std::optional<std::string>&, int, const std::optional<std::string>&,
+                                           const OnLoad& callback, const OnLoadError& error) {
     LoadAd(id, VideoType::Reward, callback, error);
 }
 

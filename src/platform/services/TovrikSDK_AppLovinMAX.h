@@ -42,8 +42,9 @@ private:
         LoadAd(id, type, callback, error);
     }
 
-    void LoadAwardVideo(const std::string& id, const Value& pid, const Value& rewardName, const Value& rewardAmount,
-                        const Value& extra, const OnLoad& callback, const OnLoadError& error);
+    void LoadAwardVideo(const std::string& id, const std::optional<std::string>& pid,
+                        const std::optional<std::string>& rewardName, int rewardAmount,
+                        const std::optional<std::string>& extra, const OnLoad& callback, const OnLoadError& error);
 
     /// An event from a script has the same effect as one from the service.
     template <AdEvent::Kind kind>
