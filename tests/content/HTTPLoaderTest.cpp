@@ -40,6 +40,12 @@ TEST_F(HostLists, TriesEachHostThreeTimesAndAnswersOnce) {
     Advance(9);
     Run("HTTPLoader.LoadBytes({}, 'file', ok, no); HTTPLoader.LoadBytes(nil, 'file', ok, no)");
     EXPECT_EQ(Eval<std::string>("heard"), "nono");
+
+    // No attempt at all is a failed host, not one that never answers.
+    const size_t asked = host.Requests().size();
+    Run("heard = ''; HTTPLoader.retryCount = 0; HTTPLoader.LoadBytes({web .. 'good'}, 'file', ok, no)");
+    EXPECT_EQ(Answer(), "no");
+    EXPECT_EQ(host.Requests().size(), asked);
 }
 
 TEST_F(HostLists, LeavesASilentHostAfterEightSecondsOfGameTime) {

@@ -80,6 +80,12 @@ TEST_F(ContentLoading, RequestsShareOneLoadAndALoadedPackageIsAnsweredAtOnce) {
     EXPECT_EQ(Counts(), "a=3");
 }
 
+TEST_F(ContentLoading, ARequesterThatFailsCostsTheOthersNothing) {
+    Loader::LoadAsset("a", [](Ref<Object>) { throw Error("the first requester fails"); }, nullptr);
+    EXPECT_EQ(Heard("asset('a')"), "a");
+    log.ExpectError("the first requester fails");
+}
+
 TEST_F(ContentLoading, ADependencyGoesWithTheLastMainPackageAndTakesItsObjectsAlong) {
     EXPECT_EQ(Heard("asset('hero'); asset('villain')"), "hero villain");
     EXPECT_FALSE(Eval<bool>("got.hero.activeSelf"));
