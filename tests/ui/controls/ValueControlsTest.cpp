@@ -1,15 +1,38 @@
+#include "engine/assets/Resources.h"
 #include "engine/toolkit/Text.h"
 #include "support/ControlTest.h"
+#include "support/TestAssets.h"
 #include "ui/controls/buttons/TButton.h"
 #include "ui/controls/values/SliderComponent.h"
+#include "ui/controls/values/TDropdown.h"
 #include "ui/controls/values/TSlider.h"
 #include "ui/controls/values/TToggle.h"
 #include "ui/controls/values/TabBtn.h"
 #include "ui/controls/values/TabGroup.h"
 #include "ui/controls/values/UISliderInput.h"
+#include "ui/text/TText.h"
 
 namespace vorpel {
 namespace {
+
+/// A drop-down from y 500 to 530, whose list shows two options of 30 at a time.
+constexpr const char* dropdownTemplate = R"({
+    "components": [
+        {"class": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [200, 515],
+         "sizeDelta": [200, 30]},
+        {"class": "TImage"},
+        {"class": "TDropdown", "captionText": "./Caption", "template": "./List"}],
+    "children": [
+        {"name": "Caption", "components": [
+            {"class": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            {"class": "TText"}]},
+        {"name": "List", "active": false, "components": [
+            {"class": "RectTransform", "sizeDelta": [200, 60]}, {"class": "TImage"}],
+         "children": [{"name": "Item", "components": [
+             {"class": "RectTransform", "sizeDelta": [200, 30]}, {"class": "Toggle"}],
+             "children": [{"name": "Label", "components": [
+                 {"class": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                 {"class": "TText"}]}]}]}]})";
 
 class ValueControls : public ControlTest {
 protected:
@@ -157,6 +180,57 @@ TEST_F(ValueControls, AProgressBarLabelsItself) {
         Run(fmt::format("bar.progressType = {}; bar.maxValue = {}; bar.value = {}", type, max, value));
         EXPECT_EQ(bar.progressText->GetText(), label);
     }
+}
+
+class Dropdowns : public ControlTest {
+protected:
+    void SetUp() override {
+        ControlTest::SetUp();
+        InstallResources({{"choice.template", dropdownTemplate}});
+        dropdown =
+            Instantiate(*Resources::Load<GameObject>("choice"), &TheCanvas().transform())->GetComponent<TDropdown>();
+        SetGlobal("dropdown", dropdown.Get());
+        Run("dropdown.onValueChanged:AddListener(hear('chose'))");
+    }
+
+    std::string Caption() const { return dropdown->captionText->GetText(); }
+
+    static constexpr Vector2 control{200, 515};
+    static constexpr Vector2 firstShown{200, 485};
+    static constexpr Vector2 secondShown{200, 455};
+
+    Ref<TDropdown> dropdown;
+};
+
+TEST_F(Dropdowns, OffersTheTextsThatScriptsAddInTheirOrder) {
+    Run("dropdown:AddOptions({'north', 'east'}); dropdown:AddOptions({}); dropdown:AddOptions({'south', '南'})");
+    EXPECT_EQ(Caption(), "north");
+    Click(control);
+    ASSERT_TRUE(dropdown->IsExpanded());
+    std::vector<std::string> shown;
+    for (const TText* label : dropdown->gameObject().GetComponentsInChildren<TText>())
+        shown.push_back(label->GetText());
+    EXPECT_THAT(shown, ElementsAre("north", "north", "east", "south", "南"));
+
+    Click(secondShown);
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(Caption(), "east");
+    EXPECT_EQ(Heard(), "chose:1");
+}
+
+TEST_F(Dropdowns, ScrollToLaterOptionsAndCloseWithoutAChoiceBesideTheList) {
+    Run("dropdown:AddOptions({'a', 'b', 'c', 'd'})");
+    Click(control);
+    Drag(firstShown + Vector2(0, -20), firstShown + Vector2(0, 60));
+    Click(secondShown);
+    EXPECT_EQ(Caption(), "d");
+    EXPECT_EQ(Heard(), "chose:3");
+
+    Click(control);
+    Click({600, 1200});
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(Heard(), "");
+    EXPECT_THAT(ErrorOf("dropdown:AddOptions('e')"), HasSubstr("TDropdown.AddOptions"));
 }
 
 } // namespace
