@@ -8,6 +8,7 @@
 #include "ui/controls/input/InputBlockCD.h"
 #include "ui/controls/input/MouseEffect.h"
 #include "ui/controls/input/MouseEvent.h"
+#include "ui/controls/input/OnRectTransformDimensionsChangeDispatcher.h"
 #include "ui/controls/input/PointerHandler.h"
 #include "ui/controls/lists/TScroller.h"
 
@@ -169,6 +170,26 @@ TEST_F(InputHandlers, TapEffectsAreUsedAgainAndNeverLeftShowing) {
     effects.gameObject().SetActive(false);
     Frames();
     EXPECT_FALSE(spark.ActiveSelf());
+}
+
+TEST_F(InputHandlers, ARectTellsOfEachChangeOfItsSizeButNotOfAMove) {
+    auto& parent = Add<RectTransform>({0, 0, 300, 100});
+    auto& watcher = Add<OnRectTransformDimensionsChangeDispatcher>({0, 0, 100, 100}, &parent);
+    RectTransform& rect = watcher.rectTransform();
+    int changes = 0;
+    watcher.onChange = [&] { ++changes; };
+    const auto changesAfter = [&](const std::function<void()>& change) {
+        changes = 0;
+        change();
+        Frames();
+        return changes;
+    };
+    EXPECT_EQ(changesAfter([&] { rect.SetSizeDelta({120, 100}); }), 1);
+    EXPECT_EQ(changesAfter([&] { rect.SetSizeDelta({120, 100}); }), 0);
+    EXPECT_EQ(changesAfter([&] { rect.SetAnchoredPosition({40, 40}); }), 0);
+    EXPECT_EQ(changesAfter([&] { rect.SetAnchorMax({1, 0}); }), 1);
+    EXPECT_EQ(changesAfter([&] { parent.SetSizeDelta({400, 100}); }), 1);
+    EXPECT_EQ(rect.GetRect().width, 520);
 }
 
 } // namespace
