@@ -1,7 +1,9 @@
+#include "debug/GMPasswordCheck.h"
 #include "debug/GMPlugin.h"
 #include "debug/GMPluginWidgets.h"
 #include "engine/toolkit/Button.h"
 #include "engine/world/Scene.h"
+#include "support/PixelTest.h"
 #include "support/UITest.h"
 
 namespace vorpel {
@@ -131,6 +133,35 @@ TEST_F(CommandPanel, WidgetsRunTheirScriptsInTheModule) {
     action.SetEnabled(true);
     list.onValueChanged->Invoke(1);
     EXPECT_EQ(Eval<int>("gm_plugin.changes"), 1);
+}
+
+/// The lock's dialog, drawn on a screen of 300 by 300.
+class LockDialog : public WithUI<PixelTest> {
+protected:
+    static constexpr Vector2 codeField{80, 145};
+
+    LockDialog() : WithUI<PixelTest>({300, 300}) {}
+
+    void Erase(int count) {
+        for (int i = 0; i < count; ++i) {
+            Feed(KeyChanged{Key::Backspace, true});
+            Feed(KeyChanged{Key::Backspace, false});
+        }
+    }
+};
+
+TEST_F(LockDialog, HidesTheDigitsOfTheCode) {
+    GMPasswordCheck::instance().CheckPassword([] { ADD_FAILURE() << "opened"; });
+    Frames(2);
+    Click(codeField);
+    const Image empty = Shoot();
+    Feed(TextTyped{"1111111"});
+    const Image ones = Shoot();
+    Erase(7);
+    Feed(TextTyped{"8888888"});
+    const Image eights = Shoot();
+    EXPECT_FALSE(ones == empty) << "the field shows that something was typed";
+    EXPECT_TRUE(ones == eights) << "but not what";
 }
 
 } // namespace

@@ -11,6 +11,8 @@ namespace vorpel {
 template <class Fixture>
 class WithUI : public Fixture {
 protected:
+    using Fixture::Fixture;
+
     /// Made on first use.
     Canvas& TheCanvas() {
         if (!canvas) canvas = &TestWorld::Spawn<Canvas>("Canvas");
