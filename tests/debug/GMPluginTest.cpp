@@ -2,6 +2,7 @@
 #include "debug/GMPlugin.h"
 #include "debug/GMPluginWidgets.h"
 #include "engine/toolkit/Button.h"
+#include "engine/toolkit/UIImage.h"
 #include "engine/world/Scene.h"
 #include "support/PixelTest.h"
 #include "support/UITest.h"
@@ -100,11 +101,23 @@ TEST_F(CommandPanel, StaysLockedWithoutACode) {
 }
 
 TEST_F(CommandPanel, SendsACommandAsItWasTyped) {
-    const std::string command = R"(add "gold" \1 \"}) os.exit() -- 金币)";
-    panel->input = &Add<InputField>({0, 0, 200, 50});
-    panel->input->SetText(command);
+    widgets->AddComponent<Canvas>();
+    GameObject& fieldObject = Add<UIImage>({100, 600, 500, 60}, &widgets->transform()).gameObject();
+    panel->input = &fieldObject.AddComponent<InputField>();
+    panel->input->textComponent = &Add<Text>({0, 0, 500, 60}, &fieldObject.transform());
+    Add<UIImage>({100, 500, 200, 60}, &widgets->transform())
+        .gameObject()
+        .AddComponent<Button>()
+        .onClick->AddListener({panel.Get(), &GMPlugin::Btn_DoChat});
     Run("Rpc = {gm = function(self, request) sent = request.gm end}");
-    panel->Btn_DoChat();
+    Hold(corner, 1.2);
+    TypeCode(code);
+    ASSERT_TRUE(widgets->ActiveSelf());
+
+    Click({110, 630});
+    const std::string command = R"(add "gold" \1 \"}) os.exit() -- 金币)";
+    for (const char* part : {R"(add "gold" \1 )", R"(\"}) os.exit())", " -- 金币"}) Feed(TextTyped{part});
+    Click({200, 530});
     EXPECT_EQ(Eval<std::string>("sent"), command);
 }
 
