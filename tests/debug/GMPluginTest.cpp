@@ -4,7 +4,10 @@
 #include "engine/toolkit/Button.h"
 #include "engine/toolkit/UIImage.h"
 #include "engine/world/Scene.h"
+#include "support/ChildProcess.h"
+#include "support/GameTest.h"
 #include "support/PixelTest.h"
+#include "support/ScopedVariable.h"
 #include "support/UITest.h"
 
 namespace vorpel {
@@ -175,6 +178,67 @@ TEST_F(LockDialog, HidesTheDigitsOfTheCode) {
     const Image eights = Shoot();
     EXPECT_FALSE(ones == empty) << "the field shows that something was typed";
     EXPECT_TRUE(ones == eights) << "but not what";
+}
+
+/// The packed game in a real window of 300 by 400, whose panel quits the game once it is open.
+class PanelInAWindow : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Write({{"content/panel.template", R"({"components": [{"class": "GMPlugin", "alg": "opened"}],
+                                              "children": [{"name": "Canvas"}]})"},
+               {"content/opened.txt", "print('panel open') Engine.Application.Quit(0)"},
+               {"scripts/launcher.lua", R"(
+                    Loader.LoadAsset('panel', function(template)
+                        Engine.Instantiate(template):SetActive(true)
+                        coroutine.wrap(function()
+                            Engine.Yield()
+                            print('ready')
+                            repeat Engine.Yield() until Engine.GameObject.Find('GMPasswordCheck')
+                            print('asked')
+                        end)()
+                    end))"}});
+        Pack();
+    }
+
+    ChildProcess Start(const std::string& log) const {
+        return ChildProcess(
+            {ChildProcess::Vorpel(), "run", "app", "--data", "data", "--size", "300x400", "--frames", "3600"},
+            folder / log);
+    }
+
+    void Use(const std::vector<std::string>& arguments) const {
+        std::vector<std::string> command{"xdotool"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        ChildProcess(command, folder / "tool.log").Wait();
+    }
+
+    /// Holds the top right corner for longer than a second.
+    void HoldTheCorner() const { Use({"mousemove", "280", "20", "mousedown", "1", "sleep", "2", "mouseup", "1"}); }
+};
+
+TEST_F(PanelInAWindow, AsksForTheCodeOnlyInTheFirstRunOnADevice) {
+    const ChildProcess server({"Xvfb", "-displayfd", "2", "-screen", "0", "300x400x24"}, folder / "server.log");
+    const ScopedVariable screen("DISPLAY", ":" + server.AwaitLine("[0-9]+"));
+    const ScopedVariable driver("SDL_VIDEODRIVER", "x11");
+
+    ChildProcess first = Start("first.log");
+    first.AwaitLine(".*ready");
+    HoldTheCorner();
+    first.AwaitLine(".*asked");
+    Use({"mousemove", "80", "155", "click", "1", "sleep", "0.5", "type", "--delay", "50", "12345679"});
+    Use({"sleep", "0.5"});
+    EXPECT_THAT(first.Log(), testing::Not(HasSubstr("panel open"))) << "after a wrong code";
+    Use({"key", "BackSpace", "sleep", "0.5", "type", "8"});
+    EXPECT_EQ(first.Wait(), 0) << first.Log();
+    EXPECT_THAT(first.Log(), HasSubstr("panel open"));
+
+    ChildProcess second = Start("second.log");
+    second.AwaitLine(".*ready");
+    HoldTheCorner();
+    EXPECT_EQ(second.Wait(), 0) << second.Log();
+    EXPECT_THAT(second.Log(), HasSubstr("panel open"));
+    EXPECT_THAT(second.Log(), testing::Not(HasSubstr("asked")));
 }
 
 } // namespace
