@@ -30,6 +30,10 @@ void ApplyScissor(const std::optional<PixelRect>& area) {
 
 } // namespace
 
+GlNames GlesGpu::LiveNames() {
+    return LiveGlNames();
+}
+
 GlesGpu::GlesGpu() {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTextureSide);
     glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);

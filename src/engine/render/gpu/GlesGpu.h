@@ -4,10 +4,25 @@
 
 namespace vorpel {
 
+/// How many GL objects of each kind are alive, in all contexts together. Leak checks read it.
+struct GlNames {
+    int textures = 0;
+    int buffers = 0;
+    int vertexArrays = 0;
+    int framebuffers = 0;
+    int renderbuffers = 0;
+    int shaders = 0;
+    int programs = 0;
+
+    bool operator==(const GlNames&) const = default;
+};
+
 /// Draws through the OpenGL ES 3 context that is current on this thread, which it has to itself.
 class GlesGpu : public Gpu {
 public:
     GlesGpu();
+
+    static GlNames LiveNames();
 
     int LargestTextureSide() const override { return largestTextureSide; }
     int MostSamples() const override { return mostSamples; }

@@ -17,9 +17,18 @@ std::string MessageOf(GLuint object, void (*read)(GLuint, GLsizei, GLsizei*, GLc
     return message.erase(message.find_last_not_of(' ') + 1);
 }
 
+void ReleaseProgram(GLuint program) {
+    glDeleteProgram(program);
+    --LiveGlNames().programs;
+}
+
 void AttachStage(GLuint program, GLenum stage, const std::string& text) {
     const GLuint shader = glCreateShader(stage);
-    const ScopeExit release([shader] { glDeleteShader(shader); });
+    ++LiveGlNames().shaders;
+    const ScopeExit release([shader] {
+        glDeleteShader(shader);
+        --LiveGlNames().shaders;
+    });
     const char* characters = text.c_str();
     glShaderSource(shader, 1, &characters, nullptr);
     glCompileShader(shader);
@@ -31,7 +40,10 @@ void AttachStage(GLuint program, GLenum stage, const std::string& text) {
 
 GLuint Link(const ProgramSource& source) {
     GLuint program = glCreateProgram();
-    const ScopeExit releaseOnFailure([&program] { glDeleteProgram(program); });
+    ++LiveGlNames().programs;
+    const ScopeExit releaseOnFailure([&program] {
+        if (program != 0) ReleaseProgram(program);
+    });
     AttachStage(program, GL_VERTEX_SHADER, source.vertex);
     AttachStage(program, GL_FRAGMENT_SHADER, source.fragment);
     glLinkProgram(program);
@@ -49,6 +61,10 @@ Matrix Widened(const Vector4& value) {
 
 GlesProgram::GlesProgram(const ProgramSource& source) : program(Link(source)) {
     for (const std::string& name : source.uniforms) uniforms.push_back({glGetUniformLocation(program, name.c_str())});
+}
+
+GlesProgram::~GlesProgram() {
+    ReleaseProgram(program);
 }
 
 void GlesProgram::Set(size_t uniform, float value) {

@@ -12,7 +12,7 @@ public:
     explicit GlesProgram(const ProgramSource& source);
     GlesProgram(const GlesProgram&) = delete;
     GlesProgram& operator=(const GlesProgram&) = delete;
-    ~GlesProgram() override { glDeleteProgram(program); }
+    ~GlesProgram() override;
 
     bool Reads(size_t uniform) const override { return uniforms[uniform].location >= 0; }
     void Set(size_t uniform, float value) override;

@@ -26,6 +26,11 @@ void AttachStorage(GLenum attachment, GLuint renderbuffer, GLenum format, glm::i
 
 } // namespace
 
+GlNames& LiveGlNames() {
+    static GlNames live;
+    return live;
+}
+
 GlesTexture::GlesTexture(glm::ivec2 size, TextureFormat format) : size(size), format(format) {
     const GlFormat gl = GlFormatOf(format);
     glBindTexture(GL_TEXTURE_2D, texture);

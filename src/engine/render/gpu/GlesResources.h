@@ -2,20 +2,29 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/render/gpu/Gpu.h"
+#include "engine/render/gpu/GlesGpu.h"
 
 // What `GlesGpu` makes. Each binds what it needs when it is called, and leaves it bound.
 
 namespace vorpel {
 
+/// The counts that `GlesGpu::LiveNames` gives. Main thread only.
+GlNames& LiveGlNames();
+
 /// Owns one GL object.
-template <void (*generate)(GLsizei, GLuint*), void (*destroy)(GLsizei, const GLuint*)>
+template <void (*generate)(GLsizei, GLuint*), void (*destroy)(GLsizei, const GLuint*), int GlNames::* kind>
 class GlObject {
 public:
-    GlObject() { generate(1, &name); }
+    GlObject() {
+        generate(1, &name);
+        ++(LiveGlNames().*kind);
+    }
     GlObject(const GlObject&) = delete;
     GlObject& operator=(const GlObject&) = delete;
-    ~GlObject() { destroy(1, &name); }
+    ~GlObject() {
+        destroy(1, &name);
+        --(LiveGlNames().*kind);
+    }
 
     operator GLuint() const { return name; }
 
@@ -23,9 +32,9 @@ private:
     GLuint name = 0;
 };
 
-using GlBuffer = GlObject<glGenBuffers, glDeleteBuffers>;
-using GlFramebuffer = GlObject<glGenFramebuffers, glDeleteFramebuffers>;
-using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
+using GlBuffer = GlObject<glGenBuffers, glDeleteBuffers, &GlNames::buffers>;
+using GlFramebuffer = GlObject<glGenFramebuffers, glDeleteFramebuffers, &GlNames::framebuffers>;
+using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers, &GlNames::renderbuffers>;
 
 class GlesTexture : public GpuTexture {
 public:
@@ -41,7 +50,7 @@ public:
     GLuint Name() const { return texture; }
 
 private:
-    GlObject<glGenTextures, glDeleteTextures> texture;
+    GlObject<glGenTextures, glDeleteTextures, &GlNames::textures> texture;
     glm::ivec2 size;
     TextureFormat format;
     FilterMode filter = FilterMode::Bilinear;
@@ -86,7 +95,7 @@ public:
     void Bind() const { glBindVertexArray(layout); }
 
 private:
-    GlObject<glGenVertexArrays, glDeleteVertexArrays> layout;
+    GlObject<glGenVertexArrays, glDeleteVertexArrays, &GlNames::vertexArrays> layout;
     GlBuffer vertexBuffer;
     GlBuffer indexBuffer;
 };
