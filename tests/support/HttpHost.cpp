@@ -1,5 +1,7 @@
 #include "support/HttpHost.h"
 
+#include <atomic>
+#include <list>
 #include <mutex>
 #include <thread>
 
@@ -46,14 +48,23 @@ private:
         return TEMP_FAILURE_RETRY(poll(watched, 2, -1)) > 0 && watched[1].revents == 0;
     }
 
+    /// A thread for each connection. Those that have ended are joined at the next one, so that a long run of
+    /// requests does not pile up their stacks.
     void Accept() {
-        std::vector<std::jthread> connections;
+        struct Connection {
+            std::shared_ptr<std::atomic<bool>> isOver = std::make_shared<std::atomic<bool>>(false);
+            std::jthread thread;
+        };
+        std::list<Connection> connections;
         while (Await(listener, POLLIN)) {
             const int socket = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (socket < 0) continue;
-            connections.emplace_back([this, socket] {
+            std::erase_if(connections, [](const Connection& connection) { return connection.isOver->load(); });
+            Connection& connection = connections.emplace_back();
+            connection.thread = std::jthread([this, socket, isOver = connection.isOver] {
                 if (const auto request = ReadRequest(socket)) Respond(socket, Answer(*request));
                 close(socket);
+                *isOver = true;
             });
         }
     }
