@@ -168,4 +168,9 @@ std::vector<HttpHost::Request> HttpHost::Requests() const {
     return server->requests;
 }
 
+std::vector<HttpHost::Request> HttpHost::TakeRequests() {
+    const std::lock_guard lock(server->mutex);
+    return std::exchange(server->requests, {});
+}
+
 } // namespace vorpel

@@ -55,6 +55,8 @@ public:
     void ServeFolder(const std::filesystem::path& folder);
 
     std::vector<Request> Requests() const;
+    /// The requests so far, which it then forgets.
+    std::vector<Request> TakeRequests();
 
 private:
     class Server;
