@@ -1,4 +1,5 @@
 #include "support/EngineTest.h"
+#include "ui/controls/input/OnRectTransformDimensionsChangeDispatcher.h"
 
 namespace vorpel {
 
@@ -70,6 +71,38 @@ TEST_F(AnimationHelpers, AnAnimationEventReachesItsScript) {
     Run(R"(event = Engine.GameObject('clip'):AddComponent(UnityAnimation) event:FinishCallback()
            event.finishedCallBack = function(which) seen = which end event:FinishCallback())");
     EXPECT_TRUE(Eval<bool>("seen == event"));
+}
+
+TEST_F(AnimationHelpers, ACurvedPathKeepsItsHeadingWhileTheGameIsPaused) {
+    Run(R"(path = Engine.GameObject('path'):AddComponent(FantasyLineAnimation)
+           path.animationCurve = Engine.AnimationCurve.Linear(0, 0, 1, 1)
+           path.fantasyCurve = path.animationCurve path.IsLineDirection = true path.to = Engine.Vector3(10, 0, 0))");
+    Frames();
+    Run("path:Play(0.5)");
+    EXPECT_NEAR(Eval<float>("path.transform.localEulerAngles.z"), 45, 1e-3);
+    Run("Engine.Time.timeScale = 0");
+    Frames();
+    Run("path:Play(0.75)");
+    EXPECT_THAT(Eval<Vector3>("path.transform.localPosition"), Near(Vector3(7.5f, 7.5f, 0)));
+    EXPECT_NEAR(Eval<float>("path.transform.localEulerAngles.z"), 45, 1e-3);
+}
+
+TEST_F(AnimationHelpers, ADropdownTakesItsOptionsAsTexts) {
+    Run("menu = Engine.GameObject('menu'):AddComponent(TDropdown) menu:AddOptions({'a', 'b'}) menu:AddOptions({'c'})");
+    EXPECT_EQ(Eval<std::string>("menu.options[1].text .. menu.options[2].text .. menu.options[3].text"), "abc");
+    EXPECT_EQ(Eval<int>("#menu.options"), 3);
+}
+
+TEST_F(AnimationHelpers, ARectThatChangesSizeTellsItsListener) {
+    auto& dispatcher = Spawn<OnRectTransformDimensionsChangeDispatcher>();
+    Frames();
+    int changes = 0;
+    dispatcher.onChange = [&changes] { ++changes; };
+    dispatcher.rectTransform().SetSizeDelta({10, 20});
+    Frames();
+    EXPECT_EQ(changes, 1);
+    Frames();
+    EXPECT_EQ(changes, 1);
 }
 
 } // namespace vorpel
