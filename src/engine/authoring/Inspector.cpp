@@ -153,6 +153,7 @@ void ShowInspector(GameObject& object) {
     ImGui::SetNextItemWidth(-1);
     if (std::string name = object.Name(); Gui::TextField("name", name)) object.SetName(name);
     for (Component* component : std::vector(object.Components())) {
+        if (component->isHiddenInInspector) continue;
         ImGui::PushID(component);
         ShowComponent(*component);
         ImGui::PopID();

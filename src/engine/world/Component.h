@@ -22,6 +22,9 @@ public:
     /// Clones its whole object, and gives its own counterpart there.
     Ref<Object> Clone() override;
 
+    /// Kept out of the authoring tool's inspector: a part that another component on the object sets up and owns.
+    bool isHiddenInInspector = false;
+
 protected:
     Component() { OutliveHandles(); }
 

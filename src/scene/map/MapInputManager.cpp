@@ -192,7 +192,9 @@ void MapInputManager::Update() {
     if (!IsAlive()) return;
     switch (curInputStatus) {
         case InputStatus::Scale: return;
-        case InputStatus::Tween: UpdateInertia(); return;
+        case InputStatus::Tween:
+            if (!UpdateInertia()) return;
+            break;
         case InputStatus::Goto: UpdateGoto(); return;
         case InputStatus::Back: UpdateSpringBack(); break;
         case InputStatus::Focus: UpdateFocus(); break;
@@ -227,20 +229,22 @@ void MapInputManager::UpdatePinch() {
     if (first.IsOver() || second.IsOver()) curInputStatus = InputStatus::None;
 }
 
-void MapInputManager::UpdateInertia() {
+bool MapInputManager::UpdateInertia() {
     moveSpeedV -= moveAcc * Time::Delta();
     if (moveSpeedV <= 0) {
         curInputStatus = InputStatus::None;
-        return;
+        return false;
     }
     const Vector2 wanted = MapPosition() + moveDir * moveSpeedV * Time::Delta();
-    if (Coincide(SafeSetMapPos(wanted), wanted) || !IsAlive()) return;
+    if (Coincide(SafeSetMapPos(wanted), wanted)) return IsAlive();
+    if (!IsAlive()) return false;
     const Vector2 rest = Bounded(wanted, padding);
     if (Coincide(wanted, rest)) {
         curInputStatus = InputStatus::None;
     } else {
         BeginSpringBack(wanted - rest);
     }
+    return false;
 }
 
 void MapInputManager::UpdateSpringBack() {

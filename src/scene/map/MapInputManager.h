@@ -97,7 +97,8 @@ private:
     void Zoom(Vector2 screenPoint, float scale);
 
     void UpdatePinch();
-    void UpdateInertia();
+    /// False when the inertia has ended, or met an edge, and with it the frame's update.
+    bool UpdateInertia();
     void UpdateSpringBack();
     void UpdateGoto();
     void UpdateFocus();

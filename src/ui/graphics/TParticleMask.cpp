@@ -27,7 +27,9 @@ void TParticleMask::Awake() {
     auto& renderer = gameObject().GetOrAddComponent<MeshRenderer>();
     if (renderQueue > 0) renderer.sortingOrder = renderQueue;
     renderer.SetSharedMaterial(*particleMaskMaterial);
-    gameObject().GetOrAddComponent<MeshFilter>().sharedMesh = *particleMaskQuad;
+    auto& filter = gameObject().GetOrAddComponent<MeshFilter>();
+    filter.sharedMesh = *particleMaskQuad;
+    renderer.isHiddenInInspector = filter.isHiddenInInspector = true;
 }
 
 void TParticleMask::FitQuad() {

@@ -115,6 +115,17 @@ TEST_F(WorldMap, ZoomsAboutTheFingersAndEasesBackIntoRange) {
     EXPECT_THAT(map->transform().LocalScale(), Near(Vector3(1.5f)));
 }
 
+TEST_F(WorldMap, EasesTheZoomBackWhileItCoasts) {
+    Run("map.scaleRange = V(1, 1.5) map.offset = V(4000, 4000)");
+    Drag({100, 750}, {700, 750}, 30);
+    ASSERT_EQ(map->Status(), Status::Tween);
+    Run("map.currentScale = 1.8");
+    Frames();
+    EXPECT_EQ(map->Status(), Status::Tween);
+    EXPECT_LT(map->currentScale, 1.8f);
+    EXPECT_NEAR(map->transform().LocalScale().x, map->currentScale, 1e-6);
+}
+
 TEST_F(WorldMap, TakesInputAgainHoweverAPinchEnds) {
     Spread(middle, 0.1f);
     EXPECT_NEAR(map->currentScale, 1.2, 1e-3);

@@ -1,9 +1,11 @@
 #include "engine/io/Files.h"
 #include "engine/render/Lightmaps.h"
 #include "scene/visuals/CameraShot.h"
+#include "scene/visuals/FollowGameObject.h"
 #include "scene/visuals/ForceScale.h"
 #include "scene/visuals/GaussianBlur.h"
 #include "scene/visuals/LODCtrl.h"
+#include "scene/visuals/LODCtrlMono.h"
 #include "scene/visuals/LightMapCollect.h"
 #include "support/PixelTest.h"
 #include "support/Scenery.h"
@@ -43,6 +45,20 @@ TEST_F(SceneVisuals, LevelsOfDetailLeaveAloneWhatOthersHid) {
            object:SetActive(false)
            LODCtrl.SetLODLevel(2))");
     EXPECT_FALSE(Eval<bool>("object.activeSelf"));
+}
+
+TEST_F(SceneVisuals, LevelsOfDetailCanSwitchTheBehavioursOfATable) {
+    auto& control = Spawn<LODCtrlMono>();
+    auto& follower = Spawn<FollowGameObject>();
+    control.monos = std::vector<Ref<Object>>{&follower, nullptr};
+    Run("LODCtrl.SetLODLevel(0)");
+    EXPECT_FALSE(follower.IsEnabled());
+    EXPECT_TRUE(control.gameObject().ActiveSelf()) << "the table's own object stays";
+    Run("LODCtrl.SetLODLevel(2)");
+    EXPECT_TRUE(follower.IsEnabled());
+
+    control.monos->push_back(&follower.gameObject());
+    EXPECT_THAT(ErrorOf("LODCtrl.SetLODLevel(0)"), HasSubstr("cannot be disabled"));
 }
 
 TEST_F(SceneVisuals, TheMaterialSwitcherTakesOnlyIndicesOfItsList) {
