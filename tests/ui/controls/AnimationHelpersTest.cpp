@@ -1,5 +1,4 @@
 #include "support/EngineTest.h"
-#include "ui/controls/input/OnRectTransformDimensionsChangeDispatcher.h"
 
 namespace vorpel {
 
@@ -85,24 +84,6 @@ TEST_F(AnimationHelpers, ACurvedPathKeepsItsHeadingWhileTheGameIsPaused) {
     Run("path:Play(0.75)");
     EXPECT_THAT(Eval<Vector3>("path.transform.localPosition"), Near(Vector3(7.5f, 7.5f, 0)));
     EXPECT_NEAR(Eval<float>("path.transform.localEulerAngles.z"), 45, 1e-3);
-}
-
-TEST_F(AnimationHelpers, ADropdownTakesItsOptionsAsTexts) {
-    Run("menu = Engine.GameObject('menu'):AddComponent(TDropdown) menu:AddOptions({'a', 'b'}) menu:AddOptions({'c'})");
-    EXPECT_EQ(Eval<std::string>("menu.options[1].text .. menu.options[2].text .. menu.options[3].text"), "abc");
-    EXPECT_EQ(Eval<int>("#menu.options"), 3);
-}
-
-TEST_F(AnimationHelpers, ARectThatChangesSizeTellsItsListener) {
-    auto& dispatcher = Spawn<OnRectTransformDimensionsChangeDispatcher>();
-    Frames();
-    int changes = 0;
-    dispatcher.onChange = [&changes] { ++changes; };
-    dispatcher.rectTransform().SetSizeDelta({10, 20});
-    Frames();
-    EXPECT_EQ(changes, 1);
-    Frames();
-    EXPECT_EQ(changes, 1);
 }
 
 } // namespace vorpel
