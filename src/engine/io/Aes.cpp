@@ -11,11 +11,11 @@
 namespace vorpel {
 namespace {
 
-const EVP_CIPHER* CipherFor(size_t keySize, bool chained) {
+const EVP_CIPHER* CipherFor(size_t keySize) {
     switch (keySize) {
-        case 16: return chained ? EVP_aes_128_cbc() : EVP_aes_128_ecb();
-        case 24: return chained ? EVP_aes_192_cbc() : EVP_aes_192_ecb();
-        case 32: return chained ? EVP_aes_256_cbc() : EVP_aes_256_ecb();
+        case 16: return EVP_aes_128_cbc();
+        case 24: return EVP_aes_192_cbc();
+        case 32: return EVP_aes_256_cbc();
         default: throw Error("an AES key has 16, 24 or 32 bytes, not {}", keySize);
     }
 }
@@ -24,10 +24,6 @@ const EVP_CIPHER* CipherFor(size_t keySize, bool chained) {
 
 Aes::Aes(ByteView key, ByteView vector) : key(key.begin(), key.end()), vector(vector.begin(), vector.end()) {}
 
-Aes Aes::Ecb(ByteView key) {
-    return {key, {}};
-}
-
 Aes Aes::Cbc(ByteView key, ByteView vector) {
     if (vector.size() != blockSize) throw Error("an AES vector has {} bytes, not {}", blockSize, vector.size());
     return {key, vector};
@@ -35,7 +31,7 @@ Aes Aes::Cbc(ByteView key, ByteView vector) {
 
 Bytes Aes::Transform(ByteView input, bool encrypt) const {
     if (input.size() > std::numeric_limits<int>::max() - blockSize) throw Error("too much data for AES");
-    const EVP_CIPHER* cipher = CipherFor(key.size(), !vector.empty());
+    const EVP_CIPHER* cipher = CipherFor(key.size());
     const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
 
     Bytes output(input.size() + blockSize);

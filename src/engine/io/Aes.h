@@ -4,13 +4,11 @@
 
 namespace vorpel {
 
-/// AES with PKCS #7 padding, under a key of 16, 24 or 32 bytes.
+/// AES in chained blocks with PKCS #7 padding, under a key of 16, 24 or 32 bytes.
 class Aes {
 public:
     static constexpr size_t blockSize = 16;
 
-    /// Every block on its own.
-    static Aes Ecb(ByteView key);
     /// Chained blocks, starting from the block `vector`.
     static Aes Cbc(ByteView key, ByteView vector);
 

@@ -40,9 +40,10 @@ TEST(Aes, DecryptsOnlyWholeDataUnderItsKey) {
     const ByteView key = AsBytes("0123456789abcdef");
     const Bytes secret = Aes::Cbc(key, key).Encrypt(AsBytes("text"));
     EXPECT_EQ(Aes::Cbc(key, key).Decrypt(secret), CopyBytes("text"));
-    EXPECT_THROW(Aes::Ecb(key).Decrypt(secret), Error);
+    EXPECT_THROW(Aes::Cbc(AsBytes("fedcba9876543210"), key).Decrypt(secret), Error);
     EXPECT_THROW(Aes::Cbc(key, key).Decrypt(ByteView(secret).first(15)), Error);
-    EXPECT_THROW(Aes::Ecb(key.first(5)).Encrypt(secret), Error);
+    EXPECT_THROW(Aes::Cbc(key.first(5), key).Encrypt(secret), Error);
+    EXPECT_THROW(Aes::Cbc(key, key.first(15)), Error);
 }
 
 } // namespace
