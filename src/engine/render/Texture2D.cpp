@@ -105,17 +105,6 @@ void Texture2D::Write(const PixelRect& area, ByteView rows) {
     changedRows.Include(area.y, area.height);
 }
 
-void Texture2D::Resize(int width, int height) {
-    const size_t oldRowSize = Offset(0, 1);
-    const int keptRows = std::min(height, Height());
-    SetSize(width, height);
-    Bytes resized(Offset(0, height));
-    for (int y = 0; y < keptRows; ++y) {
-        std::memcpy(&resized[Offset(0, y)], &pixels[y * oldRowSize], std::min(oldRowSize, Offset(0, 1)));
-    }
-    Assign(width, height, format, std::move(resized));
-}
-
 void Texture2D::Assign(int width, int height, TextureFormat newFormat, Bytes newPixels) {
     SetSize(width, height);
     format = newFormat;

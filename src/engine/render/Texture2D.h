@@ -40,9 +40,6 @@ public:
     /// Replaces `area`, which must lie inside, by rows in the texture's format.
     void Write(const PixelRect& area, ByteView rows);
 
-    /// Changes the size. The pixels keep their places, and new ones are zero.
-    void Resize(int width, int height);
-
     /// Copies `area` of the active render texture, or of the screen, to (x, y).
     void ReadPixels(const Rect& area, int x, int y);
 

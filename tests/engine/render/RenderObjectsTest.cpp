@@ -79,14 +79,6 @@ TEST_F(RenderObjects, PrimitivesFaceOutward) {
     }
 }
 
-TEST_F(RenderObjects, AGrownTextureKeepsItsPixels) {
-    const auto texture = Make<Texture2D>(2, 2, TextureFormat::Alpha8);
-    texture->Write({1, 0, 1, 2}, Bytes{7, 9});
-    texture->Resize(4, 3);
-    EXPECT_THAT(texture->Data(), ElementsAre(0, 7, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0));
-    EXPECT_EQ(texture->GetPixel(1, 1), (Color32{255, 255, 255, 9}));
-}
-
 TEST(AtlasPages, HoldEveryImageApartFromTheOthers) {
     std::vector<Image> images{{3000, 2, {255, 0, 0, 255}}};
     for (std::uint8_t i = 1; i < 60; ++i)
