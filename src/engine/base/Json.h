@@ -65,7 +65,6 @@ public:
     bool AsBool() const;
     double AsDouble() const;
     float AsFloat() const;
-    int AsInt() const { return As<int>(); }
     const std::string& AsString() const;
     const Array& AsArray() const;
     const Object& AsObject() const;

@@ -38,10 +38,6 @@ Color PropertyBlock::GetColor(PropertyId id) const {
     return {channels.r, channels.g, channels.b, channels.a};
 }
 
-Matrix PropertyBlock::GetMatrix(PropertyId id) const {
-    return ValueOr(Find(id), Matrix(1));
-}
-
 Ref<Texture> PropertyBlock::GetTexture(PropertyId id) const {
     return ValueOr(Find(id), Ref<Texture>());
 }

@@ -22,11 +22,10 @@ public:
     void SetTexture(PropertyId id, Ref<Texture> value) { Set(id, std::move(value)); }
     void Set(PropertyId id, PropertyValue value);
 
-    // A property that is not set, or holds another kind of value, reads as zero, none or the identity.
+    // A property that is not set, or holds another kind of value, reads as zero or none.
     float GetFloat(PropertyId id) const;
     Vector4 GetVector(PropertyId id) const;
     Color GetColor(PropertyId id) const;
-    Matrix GetMatrix(PropertyId id) const;
     Ref<Texture> GetTexture(PropertyId id) const;
 
     /// Null when the property is not set.

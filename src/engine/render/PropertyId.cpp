@@ -4,8 +4,6 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "engine/base/Error.h"
-
 namespace vorpel {
 namespace {
 
@@ -32,15 +30,6 @@ PropertyId::PropertyId(std::string_view name) {
     }
     number = static_cast<int>(names.byNumber.size());
     names.numbers.emplace(names.byNumber.emplace_back(name), number);
-}
-
-PropertyId PropertyId::FromNumber(int number) {
-    Names& names = Names::Get();
-    const std::lock_guard lock(names.mutex);
-    if (number < 0 || number >= std::ssize(names.byNumber)) throw Error("No shader property has the id {}", number);
-    PropertyId id;
-    id.number = number;
-    return id;
 }
 
 const std::string& PropertyId::Name() const {

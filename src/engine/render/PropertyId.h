@@ -14,9 +14,6 @@ public:
     PropertyId(const char* name) : PropertyId(std::string_view(name)) {}
     PropertyId(const std::string& name) : PropertyId(std::string_view(name)) {}
 
-    /// Throws for a number that no name has.
-    static PropertyId FromNumber(int number);
-
     int Number() const { return number; }
     const std::string& Name() const;
 

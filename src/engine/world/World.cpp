@@ -28,7 +28,6 @@ World::World(Settings settings, Devices devices, bool isPlaying)
 }
 
 World::~World() {
-    isEnding = true;
     nextScene = nullptr;
     timedDestructions.clear();
     Scene::Clear(true);

@@ -73,9 +73,6 @@ public:
     static bool IsPlaying() { return Current().isPlaying; }
     void SetPlaying(bool playing);
 
-    /// True while the world is being torn down.
-    static bool IsEnding() { return Current().isEnding; }
-
     void RunFrame();
 
     /// At the end of the frame, destroys what is not kept across scenes and calls `build`. The last request holds.
@@ -106,7 +103,6 @@ private:
     std::vector<std::pair<double, Ref<Object>>> timedDestructions;
     double fixedTime = 0;
     bool isPlaying;
-    bool isEnding = false;
 };
 
 } // namespace vorpel
