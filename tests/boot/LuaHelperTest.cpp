@@ -1,5 +1,5 @@
-#include "engine/device/MemoryDisplay.h"
 #include "support/EngineTest.h"
+#include "support/MemoryDisplay.h"
 #include "support/ScopedVariable.h"
 
 namespace vorpel {

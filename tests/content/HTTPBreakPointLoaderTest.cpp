@@ -1,9 +1,9 @@
 #include <random>
 
-#include "engine/device/MemoryDisplay.h"
 #include "engine/io/Files.h"
 #include "support/EngineTest.h"
 #include "support/HttpHost.h"
+#include "support/MemoryDisplay.h"
 
 namespace vorpel {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <chrono>
 
-#include "engine/device/MemoryDisplay.h"
 #include "engine/script/LuaState.h"
 #include "engine/world/Clock.h"
 #include "engine/world/World.h"
 #include "support/CountingGpu.h"
+#include "support/MemoryDisplay.h"
 #include "support/TempFolder.h"
 
 namespace vorpel {

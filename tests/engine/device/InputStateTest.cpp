@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/device/InputState.h"
-#include "engine/device/MemoryDisplay.h"
+#include "support/MemoryDisplay.h"
 
 namespace vorpel {
 namespace {
