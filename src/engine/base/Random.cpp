@@ -22,8 +22,4 @@ int Random::Between(int a, int b) {
     return std::uniform_int_distribution(std::min(a, b), std::max(a, b))(Generator());
 }
 
-void Random::Seed(unsigned seed) {
-    Generator().seed(seed);
-}
-
 } // namespace vorpel

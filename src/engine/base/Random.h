@@ -8,8 +8,6 @@ public:
     /// Both ends included, in either order.
     static float Between(float a, float b);
     static int Between(int a, int b);
-
-    static void Seed(unsigned seed);
 };
 
 } // namespace vorpel
