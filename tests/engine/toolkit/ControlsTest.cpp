@@ -1,5 +1,6 @@
 #include "engine/toolkit/Button.h"
 #include "engine/toolkit/CanvasGroup.h"
+#include "engine/toolkit/EventRelay.h"
 #include "engine/toolkit/EventSystem.h"
 #include "engine/toolkit/Slider.h"
 #include "engine/toolkit/Toggle.h"
@@ -70,6 +71,17 @@ TEST_F(Controls, AClonesAuthoredCallsReachItsOwnPartsAndItsListenersStayBehind) 
     Click({50, 50});
     EXPECT_TRUE(clone->transform().GetChild(0).gameObject().ActiveSelf());
     EXPECT_FALSE(page.ActiveSelf());
+}
+
+TEST_F(Controls, ARelayHandsAnAuthoredCallOnToAScript) {
+    auto& toggle = AddControl<Toggle>({0, 0, 100, 100});
+    auto& relay = Spawn<EventRelay>();
+    toggle.onValueChanged->calls = {{&relay, "Relay"}};
+    SetGlobal("relay", &relay);
+    Run("heard = {} relay.onRelay = function(value) table.insert(heard, tostring(value)) end");
+    Click({50, 50});
+    Click({50, 50});
+    EXPECT_EQ(Eval<std::string>("table.concat(heard, ' ')"), "true false");
 }
 
 TEST_F(Controls, AGroupKeepsOneToggleOn) {
