@@ -58,6 +58,29 @@ def sprites():
     }
 
 
+def heart(x, y, size):
+    """A heart: two discs over a triangle that points down."""
+    slope = math.atan2(size / 2, size * 0.55)
+    bottom = y + size * 0.5
+    point = (x - size / 2, y - size * 0.1, x + size / 2, bottom), lambda px, py: max(
+        abs(px - x) * math.cos(slope) + (py - bottom) * math.sin(slope), y - size * 0.1 - py)
+    return disc(x - size * 0.24, y - size * 0.12, size * 0.27), disc(x + size * 0.24, y - size * 0.12, size * 0.27), point
+
+
+def emoji():
+    """The emoji that the chat draws as pictures, named by their UTF-16 units, and the picture for any other."""
+    def face():
+        return Picture(48, 48).paint("e0a21a", disc(24, 24, 22)).paint("ffd257", disc(24, 23, 20))
+
+    return {
+        "d83dde00": face().paint("5a3410", box(24, 29, 26, 14, 7)).paint("ffd257", box(24, 25, 28, 8))
+                          .paint("ffffff", box(24, 30, 18, 4, 2)).paint("5a3410", disc(17, 17, 3), disc(31, 17, 3)),
+        "2764": Picture(48, 48).paint("e0566b", *heart(24, 24, 40)).paint("ff8fa0", disc(15, 15, 4)),
+        "d83cdf07": Picture(48, 48).paint("8d93ad", disc(24, 24, 20)).paint("ffffff", disc(24, 33, 3),
+                                                                          box(24, 19, 6, 14, 3)),
+    }
+
+
 def save_tune(name, seconds_a_note, notes):
     """Plucked notes, in semitones from the A of 220 Hz."""
     length = int(seconds_a_note * SAMPLE_RATE)
@@ -70,8 +93,9 @@ def save_tune(name, seconds_a_note, notes):
 
 if __name__ == "__main__":
     backdrop().save(CONTENT / "backdrop.png")
-    for name, sprite in sprites().items():
+    for name, sprite in (sprites() | emoji()).items():
         sprite.save(CONTENT / "art.atlas" / f"{name}.png")
     save_tune("music", 0.3, [0, 7, 12, 15, -4, 3, 8, 12, 3, 7, 10, 15, -2, 5, 10, 14])
     save_tune("click", 0.06, [19])
+    save_tune("close", 0.05, [14, 7])
     save_tune("reward", 0.07, [22, 27])
