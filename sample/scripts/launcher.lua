@@ -1,3 +1,4 @@
 -- The first script to run, at start-up and again after each soft restart.
 require("sound").start()
-require("ui").show("title")
+local ui = require("ui")
+ui.start(function() ui.show("title") end)

@@ -1,5 +1,5 @@
--- The game's widgets. A box is { x, y, width, height }, from the middle of its parent, on a page of 750 by 1500.
-local sound = require("sound")
+-- The game's widgets, on the layers of the UI root. A box is { x, y, width, height }, from the middle of its parent,
+-- on a page of 750 by 1500.
 local Vector2, Color = Engine.Vector2, Engine.Color
 
 local ui = {
@@ -15,10 +15,8 @@ local ui = {
     page = { 0, 0, 750, 1500 },
 }
 
-local canvas = Engine.GameObject("Canvas")
-canvas:AddComponent(Engine.Canvas)
-canvas:AddComponent(Engine.CanvasScaler)
-local screen
+local templates = {}
+local screen, popup
 
 function ui.node(parent, name, box)
     local object = Engine.GameObject(name)
@@ -54,22 +52,22 @@ function ui.heading(parent, words, box, size, color)
     return text
 end
 
+-- Makes a graphic a button that clicks as it is pressed.
 function ui.onClick(graphic, action)
     graphic.raycastTarget = true
-    local button = graphic.gameObject:AddComponent(Engine.Button)
+    local button = graphic.gameObject:AddComponent(TButton)
     button.targetGraphic = graphic
-    button.onClick:AddListener(function()
-        sound.play("click")
-        action()
-    end)
+    button.onClick:AddListener(action)
+    graphic.gameObject:AddComponent(PlaySound).audioClip = "click"
+    return button
 end
 
 function ui.button(parent, label, box, action, color)
     local panel = ui.panel(parent, box, color or ui.plum)
     panel.gameObject.name = label
-    ui.heading(panel, label, { 0, 0, box[3], box[4] }, math.floor(box[4] * 0.33))
-    ui.onClick(panel, action)
-    return panel
+    local button = ui.onClick(panel, action)
+    button.label = ui.heading(panel, label, { 0, 0, box[3], box[4] }, math.floor(box[4] * 0.33))
+    return button
 end
 
 -- A slider from 0 to 1. Without `onChange` it is a progress bar.
@@ -97,18 +95,47 @@ function ui.everyFrame(owner, step)
     end)()
 end
 
--- Replaces the screen with the one that the module screens.NAME builds.
+-- Replaces the screen with the one that the module screens.NAME builds. The old one fades out as the new one fades in.
 function ui.show(name, ...)
-    if screen then Engine.Destroy(screen) end
-    screen = ui.node(canvas, name, ui.page)
-    require("screens." .. name)(screen, ...)
+    ui.close()
+    if screen then screen:Dispose() end
+    screen = Engine.Instantiate(templates.screen):GetComponent(Mediator)
+    screen.gameObject.name = name
+    require("screens." .. name)(screen.gameObject, ...)
+    screen:Open()
 end
 
--- Opens the popup that the module screens.NAME fills.
+-- Opens the popup that the module screens.NAME fills, over a blur of the screen.
 function ui.open(name, title)
-    local card, shade = ui.popup(screen, title, 1240)
-    ui.button(card, "Close", { 0, -540, 300, 90 }, function() Engine.Destroy(shade.gameObject) end)
-    require("screens." .. name)(card)
+    ui.close()
+    popup = Engine.Instantiate(templates.popup):GetComponent(Mediator)
+    popup:Get("title").text = title
+    popup:Get("close").onClick:AddListener(ui.close)
+    require("screens." .. name)(popup:Get("card"))
+    UIAutoRoot.instance.blurEffect.enabled = true
+    popup:Open()
+end
+
+function ui.close()
+    if Engine.IsNull(popup) then return end
+    UIAutoRoot.instance.blurEffect.enabled = false
+    popup:Dispose()
+    popup = nil
+end
+
+-- Loads the root with its layers, the screen templates and the command panel, then calls `ready`.
+function ui.start(ready)
+    local names, loaded = { "uiroot", "screen", "popup", "debugpanel" }, 0
+    for _, name in ipairs(names) do
+        Loader.LoadAsset(name, function(template)
+            templates[name], loaded = template, loaded + 1
+            if loaded < #names then return end
+            -- Loaded templates are inactive, and so are their copies. A screen shows itself as it opens.
+            Engine.Instantiate(templates.uiroot):SetActive(true)
+            Engine.Instantiate(templates.debugpanel):SetActive(true)
+            ready()
+        end)
+    end
 end
 
 Engine.Camera.main.backgroundColor = ui.night

@@ -1,13 +1,16 @@
+-- Volumes, which AudioManager keeps from run to run, a rewarded ad and a QR code.
 local sound = require("sound")
 local ui = require("ui")
 
 local prefs = Engine.PlayerPrefs
 local rewardedAd, adReward = 0, 50
 
-local function addVolume(card, label, y)
-    local channel = label:lower()
+-- `volume` is the name of a volume property of AudioManager.
+local function addVolume(card, label, y, volume)
+    local audio = AudioManager.instance
     ui.text(card, label, { -220, y, 180, 60 }, 32)
-    ui.slider(card, { 90, y, 400, 48 }, sound.volume(channel), function(volume) sound.setVolume(channel, volume) end)
+    local slider = ui.slider(card, { 90, y, 400, 48 }, audio[volume], function(value) audio[volume] = value end)
+    slider.gameObject.name = label .. " volume"
 end
 
 local function watchAd(onReward)
@@ -20,8 +23,8 @@ local function watchAd(onReward)
 end
 
 return function(card)
-    addVolume(card, "Music", 400)
-    addVolume(card, "Effects", 310)
+    addVolume(card, "Music", 400, "soundVolume")
+    addVolume(card, "Effects", 310, "effectVolume")
 
     local bonus = ui.text(card, "", { 0, 70, 600, 50 }, 28, ui.pale)
     local function showBonus()
