@@ -1,19 +1,32 @@
-"""The game server: one chat room. SAY carries a text, and LINE a speaker and a text."""
+"""The game server: one chat room. SAY carries a text, and LINE a speaker and a text.
 
+A text may hold emoji, ≙NAME≙ for the game's picture NAME, and <url=SCREEN>words</url> for a link to a screen of the
+game. Guests' texts are passed on without their markup, so that only the server's own lines carry pictures and links.
+"""
+
+import json
+import re
 import secrets
 import socketserver
 import struct
+import sys
 import threading
+from pathlib import Path
 
 import pike
 
 SAY, LINE = 1, 2
 LONGEST_FRAME = 4092
+MARKUP = re.compile(r"≙|</?[a-z]+(=[^>]*)?>")
 
 
 def string(text):
     data = text.encode()
     return struct.pack(">H", len(data)) + data
+
+
+def plain(text):
+    return MARKUP.sub("", text)
 
 
 class Guest(socketserver.StreamRequestHandler):
@@ -22,12 +35,12 @@ class Guest(socketserver.StreamRequestHandler):
         self.incoming, self.outgoing = (pike.keystream(seed, self.server.seed_mask) for _ in range(2))
         try:
             self.wfile.write(struct.pack(">iiI", 8, 0, seed))
-            self.hear("Warden", "Welcome to the keep ≙smile≙")
-            self.hear("Smith", "A tower is 50 ≙coin≙ today.")
+            self.hear("Warden", "Welcome to the keep \U0001F600 Who leads? See <url=ranking>the ranking</url>.")
+            self.hear("Smith", "A tower is 50 ≙coin≙ today \u2764")
             self.server.guests.add(self)
             while frame := self.read_frame():
                 if int.from_bytes(frame[:4], "big") == SAY:
-                    self.server.announce("Guest", frame[6:].decode(errors="replace"))
+                    self.server.announce("Guest", plain(frame[6:].decode(errors="replace")))
         except ConnectionError:
             pass  # The game has quit or restarted.
         finally:
@@ -59,3 +72,14 @@ class ChatServer(socketserver.ThreadingTCPServer):
                     guest.hear(speaker, text)
                 except ConnectionError:
                     self.guests.discard(guest)
+
+
+if __name__ == "__main__":
+    # The chat room alone, on a free loopback port, which it names on standard error.
+    keys = json.loads((Path(__file__).resolve().parent.parent / "game.json").read_text())["keys"]
+    room = ChatServer(("127.0.0.1", 0), keys["seed_mask"])
+    print(f"chat on port {room.server_address[1]}", file=sys.stderr, flush=True)
+    try:
+        room.serve_forever()
+    except KeyboardInterrupt:
+        pass

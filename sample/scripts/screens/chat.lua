@@ -1,30 +1,49 @@
--- A chat room over the ciphered link; server/chat.py is its other end. ≙NAME≙ in a line shows that sprite.
+-- A chat room over the ciphered link; server/chat.py is its other end. A line may hold emoji, ≙NAME≙ for the
+-- picture NAME, and <url=SCREEN>words</url> for a link that opens a popup of the game.
 local hosts = require("hosts")
 local ui = require("ui")
 
 local SAY, LINE = 1, 2
 local linesShown = 12
+local linkColor = "<color=#8fd3ff>%1</color>"
+local screensLinked = { ranking = "Ranking", settings = "Settings" }
 
 local function addField(card, box)
     local back = ui.panel(card, box, ui.plum)
     local text = ui.text(back, "", { 0, 0, box[3] - 40, box[4] }, 28)
     text.alignment = Engine.TextAnchor.MiddleLeft
+    back.gameObject.name = "Message"
     local field = back.gameObject:AddComponent(Engine.InputField)
     field.textComponent, field.characterLimit = text, 30
     return field
 end
 
-return function(card)
-    local net, lines = BrakNet.instance, {}
-    local log = ui.text(card, "", { 0, 60, 600, 820 }, 30, ui.white, EmojiRichText)
-    log.alignment, log.lineSpacing = Engine.TextAnchor.LowerLeft, 1.4
+-- Pictures are drawn by one text and links are clicked on another, which lies unseen over it (ui/chatlog.template).
+-- The second has an ideographic space wherever the first has a picture, and no colours, so both are laid out alike.
+local function addLog(card, template)
+    local log = Engine.Instantiate(template, card.transform)
+    log:SetActive(true)
+    local parts, lines = log:GetComponent(ReferGameObjects), {}
+    parts:Get("relay").onRelay = function(name)
+        if screensLinked[name] then ui.open(name, screensLinked[name]) end
+    end
+    return function(line)
+        table.insert(lines, line)
+        if #lines > linesShown then table.remove(lines, 1) end
+        local text = table.concat(lines, "\n")
+        parts:Get("lines").richText = text:gsub("<url=[^>]*>(.-)</url>", linkColor)
+        local unseen = EmojiDecoder.instance:EncodeEmoji(text):gsub("≙[%w_,%-]*≙", "　")
+        parts:Get("links").text = unseen:gsub("</?color[^>]*>", "")
+    end
+end
+
+local function talk(card, add)
+    local net = BrakNet.instance
     local field = addField(card, { -85, -420, 450, 84 })
 
     local function show(speaker, words)
         if Engine.IsNull(card) then return net:Close() end
-        table.insert(lines, ("<color=#ffcc5c>%s</color>  %s"):format(speaker, words))
-        if #lines > linesShown then table.remove(lines, 1) end
-        log.richText = table.concat(lines, "\n")
+        add(("<color=#ffcc5c>%s</color>  %s"):format(speaker, words))
     end
 
     local isConnected = false
@@ -44,4 +63,10 @@ return function(card)
         if packet.Type == LINE then show(packet:ReadString(), packet:ReadString()) end
     end
     net:Connect(hosts.chat, hosts.chatPort, false)
+end
+
+return function(card)
+    Loader.LoadAsset("chatlog", function(template)
+        if not Engine.IsNull(card) then talk(card, addLog(card, template)) end
+    end)
 end
