@@ -1,23 +1,56 @@
 #include "engine/io/Files.h"
+#include "engine/render/Camera.h"
+#include "engine/toolkit/Canvas.h"
+#include "engine/world/Scene.h"
 #include "support/ChildProcess.h"
 #include "support/GameTest.h"
 #include "support/ScopedVariable.h"
 #include "support/UITest.h"
+#include "ui/text/UrlText.h"
 
 namespace vorpel {
 namespace {
 
 struct SampleGame : WithUI<GameTest> {
+    void SetUp() override {
+        WithUI<GameTest>::SetUp();
+        for (const std::string part : {"scripts", "content", "resources"}) {
+            std::filesystem::copy(
+                sample / part, folder / "source" / part,
+                std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+
+    /// Packs the sample and plays it, with its content host.
+    void Start() {
+        Pack();
+        contentHost.ServeFolder(folder / "app/update");
+        hostSetting.emplace("SAMPLE_HOST", contentHost.Url());
+        Launch();
+        AwaitScripts();
+        ASSERT_TRUE(FramesUntil([&] { return Shows("Play"); }));
+    }
+
     bool Shows(const std::string& name) { return Eval<bool>("Engine.GameObject.Find('" + name + "') ~= nil"); }
 
+    /// Where a point of an object's rectangle is on the screen, on an overlay or on a camera's canvas.
+    static Vector2 OnScreen(const Transform& place, Vector2 local = {}) {
+        const Vector3 world = place.TransformPoint(Vector3(local, 0));
+        const Ref<Camera> camera = place.gameObject().GetComponentInParent<Canvas>()->WorldCamera();
+        return Vector2(camera ? camera->WorldToScreenPoint(world) : world);
+    }
+
+    /// Waits for the object to show, and for what closes meanwhile to be gone.
     void Tap(const std::string& name) {
         ASSERT_TRUE(FramesUntil([&] { return Shows(name); })) << name;
-        Frames(2);
-        Click(Vector2(Eval<Vector3>("Engine.GameObject.Find('" + name + "').transform.position")));
+        Advance(0.5);
+        Click(OnScreen(Scene::Find(name)->transform()));
         Frames(2);
     }
 
     const Path sample = VORPEL_SAMPLE;
+    HttpHost contentHost;
+    std::optional<ScopedVariable> hostSetting;
 };
 
 TEST_F(SampleGame, UpdatesFromItsServerAndRestartsIntoTheNewEdition) {
@@ -30,17 +63,7 @@ TEST_F(SampleGame, UpdatesFromItsServerAndRestartsIntoTheNewEdition) {
 }
 
 TEST_F(SampleGame, IsPlayedToTheEndOfABattleByPointer) {
-    for (const std::string part : {"scripts", "content", "resources"}) {
-        std::filesystem::copy(
-            sample / part, folder / "source" / part,
-            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    }
-    Pack();
-    HttpHost contentHost;
-    contentHost.ServeFolder(folder / "app/update");
-    const ScopedVariable host("SAMPLE_HOST", contentHost.Url().c_str());
-    Launch();
-    AwaitScripts();
+    Start();
 
     for (const char* button : {"Ranking", "Close", "Settings", "Watch an ad"}) Tap(button);
     ASSERT_TRUE(FramesUntil([&] { return Eval<bool>("Engine.PlayerPrefs.GetInt('bonus') == 50"); }));
@@ -55,6 +78,78 @@ TEST_F(SampleGame, IsPlayedToTheEndOfABattleByPointer) {
         Eval<std::string>("Engine.GameObject.Find('Continue').transform.parent:GetComponentInChildren(TText).text"),
         "Victory");
     for (const char* button : {"Continue", "Back", "Ranking"}) Tap(button);
+}
+
+TEST_F(SampleGame, ChatsWithEmojiPicturesAndLinksOverTheCipheredLink) {
+    ChildProcess server({"python3", sample / "server/chat.py"}, folder / "chat.log");
+    const std::string port = server.AwaitLine("chat on port [0-9]+").substr(13);
+    const ScopedVariable chatPort("SAMPLE_CHAT_PORT", port);
+    Start();
+    Tap("Chat");
+
+    const auto lines = [&] {
+        return Eval<std::string>("Engine.GameObject.Find('Lines'):GetComponent(RichText).richText");
+    };
+    ASSERT_TRUE(FramesUntil([&] { return lines().find("today") != std::string::npos; }));
+    EXPECT_THAT(lines(),
+                HasSubstr("Welcome to the keep ≙d83dde00≙ Who leads? See <color=#8fd3ff>the ranking</color>."));
+    Frames(2);
+    const auto pictures = Eval<std::string>(R"((function()
+        local names = {}
+        for _, image in ipairs(Engine.GameObject.Find('Lines'):GetComponent(RichText).images) do
+            if image.gameObject.activeSelf then table.insert(names, image.spriteName) end
+        end
+        return table.concat(names, ' ')
+    end)())");
+    EXPECT_EQ(pictures, "d83dde00 coin 2764");
+
+    Click(OnScreen(Scene::Find("Message")->transform()));
+    Feed(TextTyped{"Hi <b>all</b> \u2764"});
+    Tap("Send");
+    ASSERT_TRUE(FramesUntil([&] { return lines().find("Guest") != std::string::npos; }));
+    EXPECT_THAT(lines(), HasSubstr("Guest</color>  Hi all ≙2764≙"));
+
+    const auto& links = Scene::Find("Links")->GetComponent<UrlText>()->Entries();
+    ASSERT_EQ(links.size(), 1u);
+    Click(OnScreen(Scene::Find("Links")->transform(), links[0].Rects.at(0).Center()));
+    Advance(0.5); // The chat fades out.
+    EXPECT_FALSE(Shows("Lines"));
+    EXPECT_EQ(Eval<std::string>("Engine.GameObject.Find('Title'):GetComponent(TText).text"), "Ranking");
+}
+
+TEST_F(SampleGame, KeepsTheVolumesSetOverABlurredScreen) {
+    Start();
+    Tap("Settings");
+    EXPECT_TRUE(Eval<bool>("UIAutoRoot.instance.blurEffect.enabled"));
+    const Transform& music = Scene::Find("Music volume")->transform();
+    Click(OnScreen(music, {-150, 0}));
+    const float volume = Eval<float>("AudioManager.instance.soundVolume");
+    EXPECT_LT(volume, 0.5f);
+    Tap("Close");
+    EXPECT_FALSE(Eval<bool>("UIAutoRoot.instance.blurEffect.enabled"));
+
+    Advance(2);
+    Launch();
+    AwaitScripts();
+    ASSERT_TRUE(FramesUntil([&] { return Eval<bool>("AudioManager.instance ~= nil"); }));
+    EXPECT_FLOAT_EQ(Eval<float>("AudioManager.instance.soundVolume"), volume);
+    EXPECT_FLOAT_EQ(Eval<float>("AudioManager.instance.effectVolume"), 1);
+}
+
+TEST_F(SampleGame, OpensItsCommandPanelToAHeldPressInTheCorner) {
+    Start();
+    Press({700, 1450});
+    Advance(1.2);
+    Release();
+    Frames(2);
+    Click({80, 1345}); // The lock's field
+    Feed(TextTyped{"12345678"});
+    ASSERT_TRUE(FramesUntil([&] { return Shows("Add 500 gold"); }));
+    EXPECT_THAT(Eval<std::string>("GMPlugin.instance.outPut.text"), HasSubstr("Type a line of Lua"));
+    Tap("Add 500 gold");
+    EXPECT_EQ(Eval<int>("Engine.PlayerPrefs.GetInt('bonus')"), 500);
+    Tap("Back to the game");
+    EXPECT_FALSE(Shows("Add 500 gold"));
 }
 
 } // namespace
