@@ -95,11 +95,16 @@ function ui.everyFrame(owner, step)
     end)()
 end
 
+-- A copy of a template that ui.start has loaded, which stays hidden like its original until it is shown.
+function ui.copy(name, parent)
+    return Engine.Instantiate(templates[name], parent and parent.transform)
+end
+
 -- Replaces the screen with the one that the module screens.NAME builds. The old one fades out as the new one fades in.
 function ui.show(name, ...)
     ui.close()
     if screen then screen:Dispose() end
-    screen = Engine.Instantiate(templates.screen):GetComponent(Mediator)
+    screen = ui.copy("screen"):GetComponent(Mediator)
     screen.gameObject.name = name
     require("screens." .. name)(screen.gameObject, ...)
     screen:Open()
@@ -108,7 +113,7 @@ end
 -- Opens the popup that the module screens.NAME fills, over a blur of the screen.
 function ui.open(name, title)
     ui.close()
-    popup = Engine.Instantiate(templates.popup):GetComponent(Mediator)
+    popup = ui.copy("popup"):GetComponent(Mediator)
     popup:Get("title").text = title
     popup:Get("close").onClick:AddListener(ui.close)
     require("screens." .. name)(popup:Get("card"))
@@ -123,16 +128,15 @@ function ui.close()
     popup = nil
 end
 
--- Loads the root with its layers, the screen templates and the command panel, then calls `ready`.
+-- Loads the root with its layers, the command panel and the templates of the screens, then calls `ready`.
 function ui.start(ready)
-    local names, loaded = { "uiroot", "screen", "popup", "debugpanel" }, 0
+    local names, loaded = { "uiroot", "debugpanel", "screen", "popup", "chatlog" }, 0
     for _, name in ipairs(names) do
         Loader.LoadAsset(name, function(template)
             templates[name], loaded = template, loaded + 1
             if loaded < #names then return end
-            -- Loaded templates are inactive, and so are their copies. A screen shows itself as it opens.
-            Engine.Instantiate(templates.uiroot):SetActive(true)
-            Engine.Instantiate(templates.debugpanel):SetActive(true)
+            ui.copy("uiroot"):SetActive(true)
+            ui.copy("debugpanel"):SetActive(true)
             ready()
         end)
     end

@@ -20,8 +20,8 @@ end
 
 -- Pictures are drawn by one text and links are clicked on another, which lies unseen over it (ui/chatlog.template).
 -- The second has an ideographic space wherever the first has a picture, and no colours, so both are laid out alike.
-local function addLog(card, template)
-    local log = Engine.Instantiate(template, card.transform)
+local function addLog(card)
+    local log = ui.copy("chatlog", card)
     log:SetActive(true)
     local parts, lines = log:GetComponent(ReferGameObjects), {}
     parts:Get("relay").onRelay = function(name)
@@ -37,8 +37,8 @@ local function addLog(card, template)
     end
 end
 
-local function talk(card, add)
-    local net = BrakNet.instance
+return function(card)
+    local net, add = BrakNet.instance, addLog(card)
     local field = addField(card, { -85, -420, 450, 84 })
 
     local function show(speaker, words)
@@ -65,8 +65,3 @@ local function talk(card, add)
     net:Connect(hosts.chat, hosts.chatPort, false)
 end
 
-return function(card)
-    Loader.LoadAsset("chatlog", function(template)
-        if not Engine.IsNull(card) then talk(card, addLog(card, template)) end
-    end)
-end
