@@ -181,7 +181,7 @@ TEST_P(SampleRestarts, TwoHundredInAnyStateLeaveMemoryThreadsDescriptorsAndGlObj
                 break;
             case Moment::Resting:
                 ASSERT_TRUE(until([&] { return driver.ShowsTheMenu(); })) << restart;
-                Frames(5);
+                Frames(12); // Past the ten frames for which the renderer keeps spare pictures, as of a blur.
                 ForgetTheRun();
                 if (restart > warmUp) levels.push_back(Measure());
                 break;
