@@ -8,6 +8,7 @@ import wave
 from pathlib import Path
 
 from picture import Picture, box, disc, hills, peak
+import battle
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
 SAMPLE_RATE = 8000
@@ -75,3 +76,4 @@ if __name__ == "__main__":
     save_tune("music", 0.3, [0, 7, 12, 15, -4, 3, 8, 12, 3, 7, 10, 15, -2, 5, 10, 14])
     save_tune("click", 0.06, [19])
     save_tune("reward", 0.07, [22, 27])
+    battle.make(CONTENT, save_tune)
