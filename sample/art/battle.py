@@ -164,7 +164,8 @@ def ground(route, seed):
 
 
 def meshes():
-    stone, stone_light, roof, keep_roof, gold = rgb("8d93ad"), rgb("b9bfd6"), rgb("e0566b"), rgb("5b6ee1"), rgb("ffc04d")
+    stone, stone_light, gold = rgb("8d93ad"), rgb("b9bfd6"), rgb("ffc04d")
+    roof, keep_roof = rgb("e0566b"), rgb("5b6ee1")
     keep = Shape().box(0, 1.4, 0, 3.6, 2.8, 3.0, stone).box(0, 0.7, 1.55, 1.0, 1.4, 0.2, rgb("5a3d2b"))
     for x, z in [(-1.8, -1.5), (1.8, -1.5), (-1.8, 1.5), (1.8, 1.5)]:
         keep.ring(x, z, 0, 3.6, 0.75, 0.75, stone_light, 8).ring(x, z, 3.6, 5.2, 0.95, 0, keep_roof, 8)
@@ -182,7 +183,8 @@ def meshes():
     golem = (Shape().box(0, 1.1, 0, 1.6, 1.6, 1.3, rgb("7a7f99")).box(0, 2.2, -0.1, 1.0, 0.8, 0.9, rgb("9aa0b8"))
              .box(-1.05, 1.1, 0, 0.5, 1.3, 0.5, rgb("6b7088")).box(1.05, 1.1, 0, 0.5, 1.3, 0.5, rgb("6b7088"))
              .box(-0.4, 0.25, 0, 0.5, 0.5, 0.6, rgb("5d6178")).box(0.4, 0.25, 0, 0.5, 0.5, 0.6, rgb("5d6178"))
-             .box(-0.22, 2.3, 0.56, 0.2, 0.12, 0.05, rgb("ff7a3d")).box(0.22, 2.3, 0.56, 0.2, 0.12, 0.05, rgb("ff7a3d")))
+             .box(-0.22, 2.3, 0.56, 0.2, 0.12, 0.05, rgb("ff7a3d"))
+             .box(0.22, 2.3, 0.56, 0.2, 0.12, 0.05, rgb("ff7a3d")))
     hero = (Shape().ring(0, 0, 0, 1.3, 0.6, 0.25, rgb("3f56c9"), 10).ball(0, 1.6, 0, 0.38, rgb("ffd9b0"))
             .ring(0, 0, 1.8, 2.6, 0.55, 0, rgb("5b7cf5"), 10).ring(0, 0, 1.78, 1.86, 0.7, 0.7, rgb("5b7cf5"), 10)
             .box(0.55, 1.0, 0.45, 0.12, 0.12, 1.1, rgb("e6e9f5")).box(0.55, 1.0, 0.05, 0.35, 0.1, 0.1, gold))
@@ -228,7 +230,8 @@ def field(level, layout):
             {"class": "LevelDataHolder", "levelData": level},
             {"class": "BattleLoop"},
             {"class": "Joystick", "target": "./Hero", "controlName": "Stick", "speed": 12},
-            {"class": "AudioClipPrefab", "audioClips": ["drums", "shot", "hit", "crash", "reward", "victory", "defeat"]},
+            {"class": "AudioClipPrefab",
+             "audioClips": ["drums", "shot", "hit", "crash", "reward", "victory", "defeat"]},
         ],
         "children": [
             {"name": "Battle Camera", "components": [

@@ -77,7 +77,8 @@ function Battle:walk(monster, seconds)
     local goal = self.route[monster.goal]
     local step, left = monster.kind.speed * seconds, distance(monster, goal)
     if step < left then
-        monster.x, monster.z = monster.x + (goal.x - monster.x) * step / left, monster.z + (goal.z - monster.z) * step / left
+        local share = step / left
+        monster.x, monster.z = monster.x + (goal.x - monster.x) * share, monster.z + (goal.z - monster.z) * share
     else
         monster.x, monster.z, monster.goal = goal.x, goal.z, math.min(monster.goal + 1, #self.route)
     end

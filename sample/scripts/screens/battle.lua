@@ -16,7 +16,7 @@ local function copy(template, parent, at)
     return object
 end
 
--- Loads each asset of the list, then calls done with them by name.
+-- Loads the assets whose names are the keys of `names`, then calls done with them by name.
 local function loadAll(names, done)
     local assets, left = {}, 0
     for name in pairs(names) do left = left + 1 end
@@ -36,7 +36,7 @@ local function audioFor(field)
         audio.gameObject:SetActive(true)
     end
     audio:AddClips(field)
-    audio:PlayMusic("drums")
+    audio:PlayMusicAutoKeepTime("drums")
     return audio
 end
 
@@ -53,7 +53,8 @@ end
 local function addStick(screen)
     local base = ui.image(screen, "disc", { -210, -560, 230, 230 }, ui.shade)
     base.gameObject.name, base.raycastTarget = "Stick", true
-    base.gameObject:AddComponent(Engine.VirtualJoystick).thumb = ui.image(base, "disc", { 0, 0, 100, 100 }, ui.pale).rectTransform
+    local control = base.gameObject:AddComponent(Engine.VirtualJoystick)
+    control.thumb = ui.image(base, "disc", { 0, 0, 100, 100 }, ui.pale).rectTransform
     local stick = Joystick.instance
     stick:ChangeMode(0) -- It stays where it is.
     local state = { isHeld = false }
@@ -64,7 +65,8 @@ end
 local function walk(hero, stick, seconds)
     if not stick.isHeld then return end
     local at = hero.transform.position + hero.transform.forward * (heroSpeed * seconds)
-    at.x, at.z = math.max(fieldEdge.left, math.min(at.x, fieldEdge.right)), math.max(fieldEdge.far, math.min(at.z, fieldEdge.near))
+    at.x = math.max(fieldEdge.left, math.min(at.x, fieldEdge.right))
+    at.z = math.max(fieldEdge.far, math.min(at.z, fieldEdge.near))
     hero.transform.position = at
 end
 
@@ -81,7 +83,8 @@ local function viewOn(field, assets, audio)
     function view.spawned(monster)
         monster.object = copy(assets[monster.model], field.transform, Vector3(monster.x, 0, monster.z))
         local transform = monster.object.transform
-        monster.body, monster.bar, monster.fullHealth = transform:Find("Body"), transform:Find("Health"), monster.health
+        monster.body, monster.bar = transform:Find("Body"), transform:Find("Health")
+        monster.fullHealth, monster.fullBar = monster.health, monster.bar.localScale
     end
     function view.place(monster, goal)
         monster.object.transform.position = Vector3(monster.x, 0, monster.z)
@@ -100,7 +103,8 @@ local function viewOn(field, assets, audio)
             burst(monster.x, monster.z)
             if Engine.IsNull(monster.object) then return true end
             monster.object:GetComponent(FlashNormal):Flash()
-            monster.bar.localScale = Vector3(math.max(monster.health, 0) / monster.fullHealth * 1.4, 0.16, 0.16)
+            local full = monster.fullBar
+            monster.bar.localScale = Vector3(full.x * math.max(monster.health, 0) / monster.fullHealth, full.y, full.z)
             audio:PlayEffect("hit", 0.7)
             return true
         end)
@@ -146,6 +150,7 @@ local function fight(screen, field, document, assets)
 
     local score = ui.heading(ui.panel(screen, { 0, 670, 700, 96 }, ui.shade), "", { 0, 0, 700, 96 }, 32)
     local function leave()
+        audio:PlayMusicAutoKeepTime("music") -- The game's own tune, where it was left, if its player has one.
         Engine.Destroy(field)
         ui.show("map")
     end
