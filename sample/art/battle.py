@@ -231,7 +231,7 @@ def field(level, layout):
             {"class": "BattleLoop"},
             {"class": "Joystick", "target": "./Hero", "controlName": "Stick", "speed": 12},
             {"class": "AudioClipPrefab",
-             "audioClips": ["drums", "shot", "hit", "crash", "reward", "victory", "defeat"]},
+             "audioClips": ["drums", "shot", "hit", "crash", "click", "reward", "victory", "defeat"]},
         ],
         "children": [
             {"name": "Battle Camera", "components": [

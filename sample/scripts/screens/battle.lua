@@ -55,6 +55,8 @@ local function addStick(screen)
     base.gameObject.name, base.raycastTarget = "Stick", true
     local control = base.gameObject:AddComponent(Engine.VirtualJoystick)
     control.thumb = ui.image(base, "disc", { 0, 0, 100, 100 }, ui.pale).rectTransform
+    local press = base.gameObject:AddComponent(PlaySound)
+    press.audioClip, press.trigger = "click", 3 -- on a press
     local stick = Joystick.instance
     stick:ChangeMode(0) -- It stays where it is.
     local state = { isHeld = false }
