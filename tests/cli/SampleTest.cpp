@@ -27,6 +27,15 @@ struct SampleGame : WithUI<GameTest> {
         Frames(2);
     }
 
+    /// Copies the sample into "source", for `Pack`.
+    void CopySample() {
+        for (const std::string part : {"scripts", "content", "resources"}) {
+            std::filesystem::copy(
+                sample / part, folder / "source" / part,
+                std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+
     Vector3 PositionOf(const std::string& name) {
         return Eval<Vector3>("Engine.GameObject.Find('" + name + "').transform.position");
     }
@@ -44,11 +53,7 @@ TEST_F(SampleGame, UpdatesFromItsServerAndRestartsIntoTheNewEdition) {
 }
 
 TEST_F(SampleGame, IsPlayedToTheEndOfABattleByPointer) {
-    for (const std::string part : {"scripts", "content", "resources"}) {
-        std::filesystem::copy(
-            sample / part, folder / "source" / part,
-            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    }
+    CopySample();
     Pack();
     HttpHost contentHost;
     contentHost.ServeFolder(folder / "app/update");
@@ -84,6 +89,19 @@ TEST_F(SampleGame, IsPlayedToTheEndOfABattleByPointer) {
     Tap("Continue");
     EXPECT_FALSE(Shows("Battle Camera"));
     for (const char* button : {"Back", "Ranking"}) Tap(button);
+}
+
+TEST_F(SampleGame, OpensEachOfItsLevelsInTheLevelEditor) {
+    CopySample();
+    Pack();
+    for (const std::string level : {"meadow", "crossing", "highmoor"}) {
+        ChildProcess editor(
+            {ChildProcess::Vorpel(), "edit", folder / "app", "--level", sample / "content/levels" / (level + ".json"),
+             "--headless", "--frames", "3", "--data", folder / "editor"},
+            folder / "edit.log");
+        EXPECT_EQ(editor.Wait(), 0) << level << ": " << editor.Log();
+        EXPECT_THAT(editor.Log(), testing::Not(HasSubstr("[error]")));
+    }
 }
 
 } // namespace
