@@ -8,6 +8,7 @@ import wave
 from pathlib import Path
 
 from picture import Picture, box, disc, hills, peak
+import battle
 
 CONTENT = Path(__file__).resolve().parent.parent / "content"
 SAMPLE_RATE = 8000
@@ -99,3 +100,4 @@ if __name__ == "__main__":
     save_tune("click", 0.06, [19])
     save_tune("close", 0.05, [14, 7])
     save_tune("reward", 0.07, [22, 27])
+    battle.make(CONTENT, save_tune)

@@ -9,7 +9,7 @@ namespace vorpel {
 /// sample is here: the module "ui" shows a screen with `show(name, ...)` and opens a popup with `open(name, title)`;
 /// the title screen checks the content host at once, downloads what a newer edition changes, and offers the button
 /// "Play" once the check is over; the screen "battle" plays the level it
-/// is given, whose enemies are objects named "slime"; the popup "chat" connects at once to 127.0.0.1 and shows the
+/// is given, whose enemies are objects named "blob"; the popup "chat" connects at once to 127.0.0.1 and shows the
 /// packets of type 2; and the module "hosts" reads the content host and the chat port from the environment at each
 /// start.
 class SampleDriver {
@@ -24,7 +24,7 @@ public:
     bool ShowsTheMenu() { return Shows("Play"); }
 
     void OpenABattle() { game.Run("require('ui').show('battle', 'meadow')"); }
-    bool FightsABattle() { return Shows("slime"); }
+    bool FightsABattle() { return Shows("blob"); }
 
     void OpenTheChat() { game.Run("require('ui').open('chat', 'Chat')"); }
     /// What the chat server sends for a line that someone has said.

@@ -1,99 +1,188 @@
--- Shows the battle of rules.lua: a tap on a plot builds a tower, and the stick moves the hero.
+-- A battle on a level's field: a tap on a plot builds a tower, and the stick walks the hero.
+-- The field is the template LEVEL_field, and its LevelDataHolder holds the level document that rules.lua plays.
 local Battle = require("rules")
-local sound = require("sound")
 local ui = require("ui")
-local Vector2, Color = Engine.Vector2, Engine.Color
+local Vector3 = Engine.Vector3
 
-local glass = Color(1, 1, 1, 0.1)
-local roadWidth, heroSpeed, boltTime = 76, 280, 0.12
+local heroSpeed, heroReach, heroAngle, boltTime, boltHeight = 7, 5, 55, 0.18, 2.5
+local fieldEdge = { left = -11, right = 11, far = -40, near = 4 }
+local rangeColor = Engine.Color(1, 0.86, 0.55, 0.35)
 
-local function place(graphic, x, y)
-    graphic.transform.anchoredPosition = Vector2(x, y)
+-- A loaded template is inactive, and so is a fresh copy.
+local function copy(template, parent, at)
+    local object = Engine.Instantiate(template, parent)
+    object.transform.position = at
+    object:SetActive(true)
+    return object
 end
 
-local function addGround(screen, level)
-    ui.panel(screen, { 0, 0, 800, 1550 }, ui.grass)
-    for index = 2, #level.road do
-        local from, to = level.road[index - 1], level.road[index]
-        local width, height = math.abs(to[1] - from[1]) + roadWidth, math.abs(to[2] - from[2]) + roadWidth
-        ui.panel(screen, { (from[1] + to[1]) / 2, (from[2] + to[2]) / 2, width, height }, ui.sand)
-    end
-    for _, tree in ipairs(level.trees) do ui.image(screen, "tree", { tree[1], tree[2], 110, 110 }) end
-    local gate = level.road[#level.road]
-    ui.image(screen, "keep", { gate[1], gate[2], 190, 190 })
-end
-
-local function addPlot(screen, battle, x, y)
-    local plot = ui.image(screen, "disc", { x, y, 96, 96 }, ui.shade)
-    plot.gameObject.name = "Plot"
-    ui.heading(plot, battle.towerCost, { 0, 0, 96, 96 }, 30, ui.gold)
-    ui.onClick(plot, function()
-        if not battle:build(x, y) then return end
-        Engine.Destroy(plot.gameObject)
-        ui.image(screen, "disc", { x, y, battle.towerRange * 2, battle.towerRange * 2 }, glass)
-        ui.image(screen, "tower", { x, y + 14, 116, 116 })
-    end)
-end
-
-local function addHero(screen, hero)
-    local range = ui.image(screen, "disc", { hero.x, hero.y, hero.range * 2, hero.range * 2 }, glass)
-    ui.image(range, "hero", { 0, 10, 96, 96 })
-    local base = ui.image(screen, "disc", { -200, -570, 230, 230 }, ui.shade)
-    base.raycastTarget = true
-    local stick = base.gameObject:AddComponent(Engine.VirtualJoystick)
-    stick.thumb = ui.image(base, "disc", { 0, 0, 100, 100 }, ui.pale).rectTransform
-    stick:ChangeMode(0) -- It stays where it is.
-    stick.onMove = function(offset)
-        local step = heroSpeed * Engine.Time.deltaTime
-        hero.x = math.max(-340, math.min(hero.x + offset.x * step, 340))
-        hero.y = math.max(-440, math.min(hero.y + offset.y * step, 580))
-        place(range, hero.x, hero.y)
-    end
-end
-
-local function viewOn(field)
-    local view = {}
-    function view.spawned(slime)
-        slime.image = ui.image(field, "slime", { slime.x, slime.y, 72, 72 })
-        slime.bar = ui.slider(slime.image, { 0, 38, 56, 8 }, 1)
-    end
-    function view.shot(shooter, slime)
-        local bolt, share = ui.image(field, "disc", { shooter.x, shooter.y, 20, 20 }, ui.gold), 0
-        slime.bar.value = slime.health / slime.wave.health
-        ui.everyFrame(bolt, function(seconds)
-            share = math.min(share + seconds / boltTime, 1)
-            place(bolt, shooter.x + (slime.x - shooter.x) * share, shooter.y + (slime.y - shooter.y) * share)
-            if share == 1 then Engine.Destroy(bolt.gameObject) end
+-- Loads the assets whose names are the keys of `names`, then calls done with them by name.
+local function loadAll(names, done)
+    local assets, left = {}, 0
+    for name in pairs(names) do left = left + 1 end
+    for name in pairs(names) do
+        Loader.LoadAsset(name, function(asset)
+            assets[name], left = asset, left - 1
+            if left == 0 then done(assets) end
         end)
     end
-    function view.gone(slime)
-        Engine.Destroy(slime.image.gameObject)
-        if slime.health <= 0 then sound.play("reward") end
+end
+
+-- The game's player of music and effects; the field brings one for a game that has none.
+local function audioFor(field)
+    local audio = AudioManager.instance
+    if Engine.IsNull(audio) then
+        audio = field.transform:Find("Audio"):GetComponent(AudioManager)
+        audio.gameObject:SetActive(true)
+    end
+    audio:AddClips(field)
+    audio:PlayMusicAutoKeepTime("drums")
+    return audio
+end
+
+local function routeOf(field)
+    local route, points = {}, field.transform:Find("Route")
+    for index = 0, points.childCount - 1 do
+        local point = points:GetChild(index).position
+        table.insert(route, { x = point.x, z = point.z })
+    end
+    return route
+end
+
+-- Gives the stick's state: whether it is held.
+local function addStick(screen)
+    local base = ui.image(screen, "disc", { -210, -560, 230, 230 }, ui.shade)
+    base.gameObject.name, base.raycastTarget = "Stick", true
+    local control = base.gameObject:AddComponent(Engine.VirtualJoystick)
+    control.thumb = ui.image(base, "disc", { 0, 0, 100, 100 }, ui.pale).rectTransform
+    local press = base.gameObject:AddComponent(PlaySound)
+    press.audioClip, press.trigger = "click", 3 -- on a press
+    local stick = Joystick.instance
+    stick:ChangeMode(0) -- It stays where it is.
+    local state = { isHeld = false }
+    stick.updateVisible = function(isHeld) state.isHeld = isHeld end
+    return state
+end
+
+local function walk(hero, stick, seconds)
+    if not stick.isHeld then return end
+    local at = hero.transform.position + hero.transform.forward * (heroSpeed * seconds)
+    at.x = math.max(fieldEdge.left, math.min(at.x, fieldEdge.right))
+    at.z = math.max(fieldEdge.far, math.min(at.z, fieldEdge.near))
+    hero.transform.position = at
+end
+
+local function viewOn(field, assets, audio)
+    local view = {}
+    local keep = field.transform:Find("Keep").gameObject
+    local shake = field:GetComponentInChildren(CameraShake)
+
+    local function burst(x, z)
+        local spark = copy(assets.spark, field.transform, Vector3(x, 1, z))
+        Engine.Destroy(spark, spark:GetComponent(Effect).effectTime)
+    end
+
+    function view.spawned(monster)
+        monster.object = copy(assets[monster.model], field.transform, Vector3(monster.x, 0, monster.z))
+        local transform = monster.object.transform
+        monster.body, monster.bar = transform:Find("Body"), transform:Find("Health")
+        monster.fullHealth, monster.fullBar = monster.health, monster.bar.localScale
+    end
+    function view.place(monster, goal)
+        monster.object.transform.position = Vector3(monster.x, 0, monster.z)
+        monster.body:LookAt(Vector3(goal.x, 0, goal.z))
+    end
+    function view.shot(shooter, monster)
+        local from, share = shooter.object.transform.position, 0
+        local bolt = copy(assets.bolt, field.transform, from)
+        audio:PlayEffect("shot", 0.5)
+        ui.everyFrame(bolt, function(seconds)
+            share = math.min(share + seconds / boltTime, 1)
+            bolt.transform.position = Vector3(from.x + (monster.x - from.x) * share,
+                boltHeight * (1 - share) + from.y + share, from.z + (monster.z - from.z) * share)
+            if share < 1 then return end
+            Engine.Destroy(bolt)
+            burst(monster.x, monster.z)
+            if Engine.IsNull(monster.object) then return true end
+            monster.object:GetComponent(FlashNormal):Flash()
+            local full = monster.fullBar
+            monster.bar.localScale = Vector3(full.x * math.max(monster.health, 0) / monster.fullHealth, full.y, full.z)
+            audio:PlayEffect("hit", 0.7)
+            return true
+        end)
+    end
+    function view.gone(monster)
+        Engine.Destroy(monster.object)
+        if monster.health <= 0 then return audio:PlayEffect("reward", 1) end
+        burst(monster.x, monster.z)
+        keep:GetComponent(FlashNormal):Flash()
+        shake:Shake()
+        audio:PlayEffect("crash", 1)
+    end
+    function view.isAtKeep(monster)
+        return keep:GetComponent(ColliderWrap):IsCollide(monster.object)
     end
     return view
 end
 
-local function fight(screen, level)
-    addGround(screen, level)
-    local field = ui.node(screen, "Field", ui.page)
-    local battle = Battle.new(level, Engine.PlayerPrefs.GetInt("bonus"), viewOn(field))
+local function fight(screen, field, document, assets)
+    field:SetActive(true)
+    local audio = audioFor(field)
+    local view = viewOn(field, assets, audio)
+    local battle = Battle.new(document, routeOf(field), Engine.PlayerPrefs.GetInt("bonus"), view)
     Engine.PlayerPrefs.DeleteKey("bonus")
-    for _, plot in ipairs(level.plots) do addPlot(field, battle, unpack(plot)) end
-    addHero(screen, battle.hero)
+
+    local hero = field.transform:Find("Hero").gameObject
+    local reach = hero:GetComponent(ColliderWrap)
+    battle:addShooter({ object = hero, reaches = function(monster)
+        return reach:IsSectorCollide(monster.object, heroAngle, heroReach)
+    end })
+    local stick = addStick(screen)
+
+    field:GetComponentInChildren(ModelClickHandler).onClick = function(plot)
+        if plot.name ~= "Plot" then return end
+        local at = plot.transform.position
+        local shooter = battle:build(at.x, at.z)
+        if not shooter then return end
+        plot.name = "Built"
+        shooter.object = copy(assets.turret, plot.transform, at + Vector3(0, 0.3, 0))
+        shooter.object.transform:Find("Range"):GetComponent(Engine.MeshRenderer).material.color = rangeColor
+        audio:PlayEffect("crash", 0.4)
+    end
+
     local score = ui.heading(ui.panel(screen, { 0, 670, 700, 96 }, ui.shade), "", { 0, 0, 700, 96 }, 32)
-    local function leave() ui.show("map") end
+    local function leave()
+        audio:PlayMusicAutoKeepTime("music") -- The game's own tune, where it was left, if its player has one.
+        Engine.Destroy(field)
+        ui.show("map")
+    end
     ui.button(screen, "Retreat", { 220, -640, 220, 90 }, leave)
 
-    ui.everyFrame(screen, function(seconds)
+    local loop = field:GetComponent(BattleLoop)
+    loop.round = function(seconds)
         local result = battle:step(seconds)
-        for _, slime in ipairs(battle.slimes) do place(slime.image, slime.x, slime.y) end
+        walk(hero, stick, seconds)
+        for _, monster in ipairs(battle.monsters) do view.place(monster, battle.route[monster.goal]) end
         score.text = ("<color=#ff7080>♥ %d</color>      Wave %d of %d      <color=#ffcc5c>● %d</color>"):format(
-            battle.lives, math.min(battle.wave, #level.waves), #level.waves, battle.gold)
-        if result then ui.button(ui.popup(screen, result, 340), "Continue", { 0, -60, 360, 100 }, leave, ui.ember) end
-        return result
-    end)
+            battle.lives, battle.wave, battle.waves, battle.gold)
+        if not result then return end
+        loop:SetRun(false)
+        audio:PlayEffect(result:lower(), 1)
+        ui.button(ui.popup(screen, result, 340), "Continue", { 0, -60, 360, 100 }, leave, ui.ember)
+    end
+    loop:SetRun(true)
 end
 
 return function(screen, levelName)
-    Loader.LoadAsset(levelName, function(level) fight(screen, LuaJson.decode(level.text)) end)
+    Loader.LoadAsset(levelName .. "_field", function(template)
+        local field = Engine.Instantiate(template)
+        local document = LuaJson.decode(field:GetComponent(LevelDataHolder).levelData.text)
+        local models = { turret = true, bolt = true, spark = true }
+        for _, wave in ipairs(document.level.queue) do
+            for group = 6, #wave do
+                for _, monster in ipairs(wave[group].monster) do models[monster.model_name] = true end
+            end
+        end
+        loadAll(models, function(assets) fight(screen, field, document, assets) end)
+    end)
 end
