@@ -83,11 +83,11 @@ TEST_F(SampleGame, IsPlayedToTheEndOfABattleByPointer) {
     ASSERT_TRUE(FramesUntil([&] { return Eval<bool>("Engine.PlayerPrefs.GetInt('bonus') == 50"); }));
     for (const char* button : {"Close", "Play", "+", "−", "Meadow"}) Tap(button);
     ASSERT_TRUE(FramesUntil([&] { return Shows("Hero"); }));
-    Frames(2);
+    Advance(1);
 
     // Pushing the stick up walks the hero up the field, away from the keep.
     const Vector3 start = PositionOf("Hero");
-    const Vector2 stick(Eval<Vector3>("Engine.GameObject.Find('Stick').transform.position"));
+    const Vector2 stick = OnScreen(Scene::Find("Stick")->transform());
     Press(stick);
     for (int step = 1; step <= 6; ++step) MoveTo(stick + Vector2(0, 12 * step));
     Frames(20);

@@ -58,7 +58,8 @@ local function addStick(screen)
     local press = base.gameObject:AddComponent(PlaySound)
     press.audioClip, press.trigger = "click", 3 -- on a press
     local stick = Joystick.instance
-    stick:ChangeMode(0) -- It stays where it is.
+    stick:ChangeMode(0) -- It stays where it is,
+    control.visible = true -- and shows, though it woke hidden as a stick that appears under the finger.
     local state = { isHeld = false }
     stick.updateVisible = function(isHeld) state.isHeld = isHeld end
     return state
