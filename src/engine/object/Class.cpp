@@ -42,7 +42,7 @@ MemberOptions ClassBuilder::AddField(std::string_view name, unsigned access, boo
 
 MemberOptions ClassBuilder::AddMethod(std::string_view name, unsigned access, bool isStatic, Member::Role role,
                                       const TypeInfo* result, std::span<const TypeInfo* const> parameters,
-                                      Value (*call)(void*, const Value*)) {
+                                      Value (*call)(void*, const Argument*)) {
     Member& method = info.members.emplace_back();
     method.name = name;
     method.role = role;

@@ -69,7 +69,7 @@ protected:
 private:
     MemberOptions AddMethod(std::string_view name, unsigned access, bool isStatic, Member::Role role,
                             const TypeInfo* result, std::span<const TypeInfo* const> parameters,
-                            Value (*call)(void*, const Value*));
+                            Value (*call)(void*, const Argument*));
 
     ClassInfo& info;
 };

@@ -8,6 +8,7 @@
 #include <cxxabi.h>
 
 #include "engine/base/Error.h"
+#include "engine/object/Thunks.h"
 
 namespace vorpel {
 namespace {
@@ -133,7 +134,9 @@ bool ClassInfo::Invoke(Object& object, std::string_view methodName, std::span<co
         for (const Member& member : info->members) {
             if (member.role != Member::Role::Method || !member.call || member.name != methodName) continue;
             if (member.parameters.size() != arguments.size()) continue;
-            member.call(&object, arguments.data());
+            std::array<Argument, thunks::mostParameters> passed;
+            for (size_t i = 0; i < arguments.size(); ++i) passed[i] = Argument::Of(arguments[i], *member.parameters[i]);
+            member.call(&object, passed.data());
             return true;
         }
     }

@@ -13,6 +13,8 @@ struct lua_State;
 
 namespace vorpel {
 
+class Argument;
+
 /// Who may reach a member. Combine with `|`.
 enum Access : unsigned {
     ByName = 0,   ///< Only native code that calls it by name, as animation events and messages do.
@@ -45,7 +47,7 @@ struct Member {
     void (*set)(void* self, const Value& value) = nullptr;
     Value constant; ///< What a field without `get` reads as.
 
-    Value (*call)(void* self, const Value* arguments) = nullptr;
+    Value (*call)(void* self, const Argument* arguments) = nullptr;
     int (*callWithStack)(lua_State*) = nullptr;
     std::span<const TypeInfo* const> parameters;
     std::vector<Value> defaults; ///< Of the last parameters.

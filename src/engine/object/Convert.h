@@ -6,9 +6,11 @@
 #include <type_traits>
 
 #include "engine/base/Error.h"
+#include "engine/object/Argument.h"
 #include "engine/object/ClassInfo.h"
 
 // How native types become values and back. Each `Convert<T>` has the `type` that readers convert by, `To` and `From`.
+// Those of the plain kinds also have `FromArgument`, which takes the number, flag or text of an `Argument`.
 
 namespace vorpel {
 
@@ -24,6 +26,20 @@ concept Convertible = requires { sizeof(ConvertOf<T>); };
 template <class T>
 Value ToValue(T&& native) {
     return ConvertOf<T>::To(std::forward<T>(native));
+}
+
+/// What a parameter of type `T` receives of an argument of its own kind.
+template <class T>
+decltype(auto) ArgumentAs(const Argument& argument) {
+    using C = ConvertOf<T>;
+    if constexpr (requires { C::FromArgument(argument); }) {
+        return C::FromArgument(argument);
+    } else if constexpr (IsPlain(C::type.kind)) {
+        // A copy: the value made here goes before the parameter does.
+        return std::remove_cvref_t<decltype(C::From(argument.ToValue()))>(C::From(argument.ToValue()));
+    } else {
+        return C::From(argument.Held());
+    }
 }
 
 /// A script's own value as `type`; any other value as it is.
@@ -80,14 +96,16 @@ struct Convert<bool> {
     static constexpr TypeInfo type{.kind = Kind::Bool};
     static Value To(bool flag) { return flag; }
     static bool From(const Value& value) { return value.GetBool(); }
+    static bool FromArgument(const Argument& argument) { return argument.Flag(); }
 };
 
 template <std::integral T>
 struct Convert<T> {
     static constexpr TypeInfo type{.kind = Kind::Number, .precision = Precision::Whole};
     static Value To(T number) { return number; }
-    static T From(const Value& value) {
-        const double number = value.GetNumber();
+    static T From(const Value& value) { return FromNumber(value.GetNumber()); }
+    static T FromArgument(const Argument& argument) { return FromNumber(argument.Number()); }
+    static T FromNumber(double number) {
         return static_cast<T>(std::abs(number) < 0x1p63 ? static_cast<std::int64_t>(number) : WrapWhole(number));
     }
 };
@@ -98,6 +116,7 @@ struct Convert<T> {
                                    .precision = std::same_as<T, float> ? Precision::Single : Precision::Double};
     static Value To(T number) { return number; }
     static T From(const Value& value) { return static_cast<T>(value.GetNumber()); }
+    static T FromArgument(const Argument& argument) { return static_cast<T>(argument.Number()); }
 };
 
 template <class T>
@@ -107,6 +126,9 @@ struct Convert<T> {
     static constexpr TypeInfo type{.kind = Kind::Number, .precision = Precision::Whole, .findClass = FindNames};
     static Value To(T constant) { return static_cast<std::underlying_type_t<T>>(constant); }
     static T From(const Value& value) { return static_cast<T>(Convert<std::underlying_type_t<T>>::From(value)); }
+    static T FromArgument(const Argument& argument) {
+        return static_cast<T>(Convert<std::underlying_type_t<T>>::FromArgument(argument));
+    }
 };
 
 template <class T>
@@ -115,6 +137,7 @@ struct Convert<T> {
     static constexpr TypeInfo type{.kind = Kind::Text};
     static Value To(T text) { return std::string(std::move(text)); }
     static const std::string& From(const Value& value) { return value.GetText(); }
+    static T FromArgument(const Argument& argument) { return T(argument.Text()); }
 };
 
 template <class T>
@@ -247,6 +270,11 @@ struct Convert<std::optional<T>> {
     static Value To(const std::optional<T>& maybe) { return maybe ? Convert<T>::To(*maybe) : Value(); }
     static std::optional<T> From(const Value& value) {
         return value.IsNone() ? std::nullopt : std::optional<T>(Convert<T>::From(value));
+    }
+    static std::optional<T> FromArgument(const Argument& argument)
+        requires(IsPlain(Convert<T>::type.kind))
+    {
+        return argument.IsNone() ? std::nullopt : std::optional<T>(ArgumentAs<T>(argument));
     }
 };
 

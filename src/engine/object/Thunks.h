@@ -9,7 +9,7 @@
 
 namespace vorpel::thunks {
 
-/// Scripts read arguments into an array of this size.
+/// The most parameters that a described function may have.
 constexpr size_t mostParameters = 12;
 
 template <class R, class... Args>
@@ -45,7 +45,7 @@ struct Call<Function, Self, Signature<R, Args...>> {
     static constexpr const TypeInfo* result = &ConvertOf<R>::type;
     static constexpr std::array<const TypeInfo*, sizeof...(Args)> parameters{&ConvertOf<Args>::type...};
 
-    static Value Run(void* self, const Value* arguments) {
+    static Value Run(void* self, const Argument* arguments) {
         if constexpr (std::is_void_v<R>) {
             Apply(self, arguments, std::index_sequence_for<Args...>());
             return {};
@@ -55,14 +55,17 @@ struct Call<Function, Self, Signature<R, Args...>> {
     }
 
     static Value Get(void* self) { return Run(self, nullptr); }
-    static void Set(void* self, const Value& value) { Run(self, &value); }
+    static void Set(void* self, const Value& value) {
+        const Argument argument = Argument::Of(value, *parameters[0]);
+        Run(self, &argument);
+    }
 
     template <size_t... I>
-    static R Apply([[maybe_unused]] void* self, [[maybe_unused]] const Value* arguments, std::index_sequence<I...>) {
+    static R Apply([[maybe_unused]] void* self, [[maybe_unused]] const Argument* arguments, std::index_sequence<I...>) {
         if constexpr (std::is_void_v<Self>) {
-            return Function{}(ConvertOf<Args>::From(arguments[I])...);
+            return Function{}(ArgumentAs<Args>(arguments[I])...);
         } else {
-            return Function{}(*SelfAs<Self>(self), ConvertOf<Args>::From(arguments[I])...);
+            return Function{}(*SelfAs<Self>(self), ArgumentAs<Args>(arguments[I])...);
         }
     }
 };

@@ -9,7 +9,8 @@ namespace {
 
 constexpr int assignedValue = 3;
 
-/// The arguments of one call. Only those that are used are ever made.
+/// The arguments of one call, and the values made for those that are neither plain nor held by a box. Neither array is
+/// touched beyond what the call uses.
 class Arguments {
 public:
     Arguments() {}
@@ -17,14 +18,15 @@ public:
     Arguments& operator=(const Arguments&) = delete;
     ~Arguments() { std::destroy_n(values, count); }
 
-    template <class... Args>
-    Value& Add(Args&&... args) {
-        return *new (&values[count++]) Value(std::forward<Args>(args)...);
-    }
+    Value& Make() { return *new (&values[count++]) Value(); }
 
-    const Value* Data() const { return values; }
+    void Set(size_t position, const Argument& argument) { new (&arguments[position]) Argument(argument); }
+    const Argument* Data() const { return arguments; }
 
 private:
+    union {
+        Argument arguments[thunks::mostParameters];
+    };
     union {
         Value values[thunks::mostParameters];
     };
@@ -69,26 +71,67 @@ bool ReadPlainNumber(lua_State* L, int index, const TypeInfo& type, double& numb
     return std::isfinite(number);
 }
 
+int FirstArgument(const Member& method) {
+    return method.isStatic ? 1 : 2;
+}
+
+/// Fills the argument for a parameter that is not a plain number. Flags, texts and the values in boxes go straight to
+/// the parameter; only the rest are read into values. False when the argument does not fit.
+bool ReadArgument(lua_State* L, const Member& method, size_t position, Match match, Arguments& arguments) {
+    const int index = FirstArgument(method) + static_cast<int>(position);
+    const TypeInfo& type = *method.parameters[position];
+    switch (lua_type(L, index)) {
+        case LUA_TBOOLEAN:
+            if (type.kind != Kind::Bool) break;
+            arguments.Set(position, Argument(lua_toboolean(L, index) != 0));
+            return true;
+        case LUA_TSTRING:
+            if (type.kind != Kind::Text) break;
+            {
+                size_t length = 0;
+                const char* text = lua_tolstring(L, index, &length);
+                arguments.Set(position, Argument(std::string_view(text, length)));
+            }
+            return true;
+        case LUA_TNONE:
+        case LUA_TNIL:
+            if (const Value* fallback = method.DefaultOf(position)) {
+                arguments.Set(position, Argument::Of(*fallback, type));
+                return true;
+            }
+            arguments.Set(position, Argument());
+            return type.mayBeNone;
+        case LUA_TUSERDATA:
+            if (const Box* box = BoxAt(L, index); box && Holds(box->value, type)) {
+                arguments.Set(position, Argument(box->value));
+                return true;
+            }
+            break;
+        default: break;
+    }
+    Value& made = arguments.Make();
+    if (!TryRead(L, index, type, match, made)) return false;
+    arguments.Set(position, Argument::Of(made, type));
+    return true;
+}
+
 int Return(lua_State* L, const Value& result, const TypeInfo& type) {
     if (result.GetKind() != Kind::Number) return PushResult(L, result, type);
     lua_pushnumber(L, result.GetNumber());
     return 1;
 }
 
-int FirstArgument(const Member& method) {
-    return method.isStatic ? 1 : 2;
-}
-
-/// Gives the position of the first argument that does not fit, or none.
+/// Gives the position of the first argument that does not fit, or none. Numbers, most of what crosses, take no detour.
 std::optional<size_t> ReadArguments(lua_State* L, const Member& method, Match match, Arguments& arguments) {
+    const int first = FirstArgument(method);
     for (size_t i = 0; i < method.parameters.size(); ++i) {
-        const int index = FirstArgument(method) + static_cast<int>(i);
         const TypeInfo& type = *method.parameters[i];
-        if (double number = 0; match == Match::Loose && ReadPlainNumber(L, index, type, number)) {
-            arguments.Add(number);
-        } else if (const Value* fallback = method.DefaultOf(i); fallback && lua_isnoneornil(L, index)) {
-            arguments.Add(*fallback);
-        } else if (!TryRead(L, index, type, match, arguments.Add())) {
+        const int index = first + static_cast<int>(i);
+        if (type.kind == Kind::Number && lua_type(L, index) == LUA_TNUMBER) {
+            const double number = lua_tonumber(L, index);
+            if (!FitsNumber(number, type, match)) return i;
+            arguments.Set(i, Argument(number));
+        } else if (!ReadArgument(L, method, i, match, arguments)) {
             return i;
         }
     }

@@ -88,12 +88,8 @@ void PushCallback(lua_State* L, const Value& value) {
 
 bool ReadNumber(lua_State* L, int index, const TypeInfo& type, Match match, Value& value) {
     const double number = lua_tonumber(L, index);
-    if (type.precision == Precision::Single && std::isnan(number)) return false;
-    if (type.precision == Precision::Whole) {
-        if (!std::isfinite(number) || (match == Match::Exact && number != std::trunc(number))) return false;
-    }
     value = number;
-    return true;
+    return FitsNumber(number, type, match);
 }
 
 bool ReadList(lua_State* L, int index, const TypeInfo& type, Match match, Value& value) {
@@ -166,18 +162,15 @@ bool ReadTable(lua_State* L, int index, const TypeInfo& type, Match match, Value
 }
 
 bool ReadBox(const Value& held, const TypeInfo& type, Match match, Value& value) {
-    if (type.kind == Kind::Object || type.kind == Kind::Record) {
-        const ClassInfo* actual = held.InstanceClass();
-        if (!actual || !actual->Is(*type.Class())) return false;
-    } else if (match == Match::Loose && type.kind == Kind::Vector2 && held.GetKind() == Kind::Vector3) {
+    if (match == Match::Loose && type.kind == Kind::Vector2 && held.GetKind() == Kind::Vector3) {
         value = Vector2(held.GetSmall<Vector3>());
         return true;
-    } else if (match == Match::Loose && type.kind == Kind::Vector3 && held.GetKind() == Kind::Vector2) {
+    }
+    if (match == Match::Loose && type.kind == Kind::Vector3 && held.GetKind() == Kind::Vector2) {
         value = Vector3(held.GetSmall<Vector2>(), 0);
         return true;
-    } else if (type.kind != held.GetKind()) {
-        return false;
     }
+    if (!Holds(held, type)) return false;
     value = held;
     return true;
 }
@@ -252,6 +245,22 @@ int PushResult(lua_State* L, const Value& result, const TypeInfo& type) {
     luaL_checkstack(L, count + levelSlots, "too many results");
     for (const Value& each : result.GetList()) Push(L, each);
     return count;
+}
+
+bool FitsNumber(double number, const TypeInfo& type, Match match) {
+    switch (type.precision) {
+        case Precision::Single: return !std::isnan(number);
+        case Precision::Whole: return std::isfinite(number) && (match == Match::Loose || number == std::trunc(number));
+        default: return true;
+    }
+}
+
+bool Holds(const Value& held, const TypeInfo& type) {
+    if (type.kind == Kind::Object || type.kind == Kind::Record) {
+        const ClassInfo* actual = held.InstanceClass();
+        return actual && actual->Is(*type.Class());
+    }
+    return type.kind == held.GetKind() || type.kind == Kind::Any;
 }
 
 bool TryRead(lua_State* L, int index, const TypeInfo& type, Match match, Value& value) {

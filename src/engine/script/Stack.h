@@ -55,6 +55,12 @@ int PushResult(lua_State* L, const Value& result, const TypeInfo& type);
 /// 2D and 3D vectors stand in for each other.
 enum class Match { Exact, Loose };
 
+/// Whether a number suits a parameter or field of that numeric type.
+bool FitsNumber(double number, const TypeInfo& type, Match match);
+
+/// Whether a box's value serves as it is where that type is wanted.
+bool Holds(const Value& held, const TypeInfo& type);
+
 /// False when the value is not of that type.
 bool TryRead(lua_State* L, int index, const TypeInfo& type, Match match, Value& value);
 

@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "support/Allocations.h"
 #include "support/EngineTest.h"
 
 namespace vorpel {
@@ -47,6 +48,7 @@ struct Unit : Behaviour {
         c.StaticMethod("Pick", [](float) { return "fraction"; });
         c.StaticMethod("Pick", [](const std::string&) { return "text"; });
         c.Method("Pick", [](Unit&, int) { return "instance"; });
+        c.StaticMethod("Measure", [](std::string_view text, bool isWide) { return text.size() * (isWide ? 2 : 1); });
         c.StaticMethod("Invert", [](Bytes& bytes) { bytes.at(0) ^= 0x20; });
         c.StaticMethod("Split", [] { return std::tuple(1, std::string("two")); });
         c.StaticMethod("Fail", [] { throw Error("it broke"); });
@@ -113,6 +115,13 @@ TEST_F(Binding, CarriesValuesBothWays) {
         EXPECT_TRUE(Lua().DoString(script).GetBool()) << script;
     }
     EXPECT_EQ(Lua().StackHeight(), 0);
+}
+
+TEST_F(Binding, CallsWithNumbersFlagsAndTextsWithoutAllocating) {
+    Run("function Calls() for i = 1, 100 do unit:Hit(2) Unit.Measure('a text longer than any in place', true) end end");
+    const auto calls = Eval<Callback<void()>>("Calls");
+    calls();
+    EXPECT_EQ(CountAllocations([&] { calls(); }), 0u);
 }
 
 TEST_F(Binding, NamesClassAndMemberInEveryMistake) {
