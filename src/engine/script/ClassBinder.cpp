@@ -68,10 +68,11 @@ void FindMember(lua_State* L) {
 const Member* LookUp(lua_State* L) {
     lua_pushvalue(L, 2);
     lua_rawget(L, memberTable);
-    if (const void* field = lua_touserdata(L, -1)) return static_cast<const Member*>(field);
-    if (!lua_isnil(L, -1)) return nullptr;
-    FindMember(L);
-    return static_cast<const Member*>(lua_touserdata(L, -1));
+    switch (lua_type(L, -1)) {
+        case LUA_TLIGHTUSERDATA: return static_cast<const Member*>(lua_touserdata(L, -1));
+        case LUA_TNIL: FindMember(L); return static_cast<const Member*>(lua_touserdata(L, -1));
+        default: return nullptr;
+    }
 }
 
 int IndexInstance(lua_State* L) {
@@ -109,7 +110,8 @@ int Construct(lua_State* L) {
     return CallOverloads(L, constructors);
 }
 
-int CallMethods(lua_State* L) {
+// A script's call is one native frame, with all that it runs inlined, for it is the commonest way into the engine.
+[[gnu::flatten]] int CallMethods(lua_State* L) {
     return CallOverloads(L, *static_cast<const Overloads*>(lua_touserdata(L, lua_upvalueindex(1))));
 }
 
