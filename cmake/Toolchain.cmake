@@ -31,14 +31,15 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# Relative paths let several checkouts share one cache.
+# Each checkout keeps its own entries: a precompiled header records the absolute paths of what it includes, so one
+# shared between checkouts would name the other checkout's headers.
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_INODECACHE=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
         add_compile_options(-fpch-preprocess)
     else()
-        add_compile_options("SHELL:-Xclang -fno-pch-timestamp" "SHELL:-Xclang -fno-validate-pch")
+        add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
     endif()
 endif()
