@@ -17,6 +17,10 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 extern "C" const char* __tsan_default_suppressions() {
-    // Opening an archive calls mktime, which guards the time zone with a lock that the sanitizer cannot see.
-    return "race:libzip.so\n";
+    // Opening an archive calls mktime, which guards the time zone with a lock that the sanitizer cannot see. The
+    // software renderer's and the sound server client's threads wait on futexes of their own, which it cannot see
+    // either.
+    return "race:libzip.so\n"
+           "race:swrast_dri.so\n"
+           "race:libpulse\n";
 }
