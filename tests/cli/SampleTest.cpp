@@ -21,14 +21,21 @@ struct SampleGame : WithUI<GameTest> {
         }
     }
 
-    /// Packs the sample and plays it, with its content host.
-    void Start() {
+    /// Packs the sample and plays it, with its content host. Where that host has a newer edition, the title screen
+    /// downloads it and restarts into it before it offers to play.
+    void Start(bool withANewerEdition = false) {
         Pack();
-        contentHost.ServeFolder(folder / "app/update");
+        if (withANewerEdition) {
+            Set("content_version", "1.2.10");
+            Write({{"content/news.txt", "A newer edition"}});
+            Pack("next");
+        }
+        contentHost.ServeFolder(folder / (withANewerEdition ? "next/update" : "app/update"));
         hostSetting.emplace("SAMPLE_HOST", contentHost.Url());
         Launch();
         AwaitScripts();
         ASSERT_TRUE(FramesUntil([&] { return Shows("Play"); }));
+        EXPECT_EQ(Eval<std::string>("AppConfig.instance.version"), withANewerEdition ? "1.2.10" : "1.2.9");
     }
 
     bool Shows(const std::string& name) { return Eval<bool>("Engine.GameObject.Find('" + name + "') ~= nil"); }
@@ -76,8 +83,8 @@ TEST_F(SampleGame, UpdatesFromItsServerAndRestartsIntoTheNewEdition) {
     EXPECT_THAT(game.Log(), testing::Not(HasSubstr("[error]")));
 }
 
-TEST_F(SampleGame, IsPlayedToTheEndOfABattleByPointer) {
-    Start();
+TEST_F(SampleGame, IsPlayedFromAnUpdateToTheEndOfABattleByPointer) {
+    Start(true);
 
     for (const char* button : {"Ranking", "Close", "Settings", "Watch an ad"}) Tap(button);
     ASSERT_TRUE(FramesUntil([&] { return Eval<bool>("Engine.PlayerPrefs.GetInt('bonus') == 50"); }));
