@@ -31,11 +31,19 @@ void Report(const std::string& measured, const std::string& yardstick, double ra
 }
 
 double BestSeconds(const std::function<void()>& work, int runs) {
-    double best = std::numeric_limits<double>::infinity();
+    return BestSecondsInTurn({&work, 1}, runs).front();
+}
+
+std::vector<double> BestSecondsInTurn(std::span<const std::function<void()>> works, int runs,
+                                      const std::function<void()>& before) {
+    std::vector<double> best(works.size(), std::numeric_limits<double>::infinity());
     for (int run = 0; run < runs; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        for (size_t i = 0; i < works.size(); ++i) {
+            if (before) before();
+            const auto start = std::chrono::steady_clock::now();
+            works[i]();
+            best[i] = std::min(best[i], std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
     }
     return best;
 }

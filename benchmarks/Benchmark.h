@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace vorpel {
 
@@ -24,6 +26,11 @@ void Report(const std::string& measured, const std::string& yardstick, double ra
 
 /// The seconds that the fastest of several runs took: the one least disturbed by the rest of the machine.
 double BestSeconds(const std::function<void()>& work, int runs = 7);
+
+/// The same for several works, which take turns run by run, so that a slow spell of the machine falls on all alike.
+/// `before`, untimed, goes before each run.
+std::vector<double> BestSecondsInTurn(std::span<const std::function<void()>> works, int runs = 7,
+                                      const std::function<void()>& before = {});
 
 bool AddBenchmark(const char* name, void (*run)());
 

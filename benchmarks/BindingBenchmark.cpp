@@ -31,10 +31,10 @@ VORPEL_BENCHMARK(Binding) {
     game.MakeWorld();
     game.SetGlobal("counter", TestWorld::Spawn<Counter>());
     game.SetGlobal("derived", TestWorld::Spawn<DerivedCounter>());
-    const auto seconds = [&](const char* statement) {
-        const std::string script = fmt::format(
-            "local max, Max, c, d, x = math.max, Counter.Max, counter, derived for i = 1, 200000 do {} end", statement);
-        return BestSeconds([&] { game.Run(script); }, 60);
+    const auto loop = [&](const char* statement) {
+        return [&game, script = fmt::format("local max, Max, c, d, x = math.max, Counter.Max, counter, derived "
+                                            "for i = 1, 200000 do {} end",
+                                            statement)] { game.Run(script); };
     };
 
     const struct {
@@ -46,10 +46,12 @@ VORPEL_BENCHMARK(Binding) {
                 {"an inherited method", "x = d:Add(1)", 2.0},
                 {"a field read", "x = c.total", 1.6},
                 {"a field write", "c.total = 1", 1.6}};
-    const double yardstick = seconds("x = max(1, 2)");
-    for (const auto& row : rows) {
-        Report(fmt::format("Lua binding: {}", row.name), "math.max(1, 2)", seconds(row.statement) / yardstick,
-               AtMost(row.bound));
+    std::vector<std::function<void()>> works{loop("x = max(1, 2)")};
+    for (const auto& row : rows) works.push_back(loop(row.statement));
+    const std::vector<double> seconds = BestSecondsInTurn(works, 60);
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        Report(fmt::format("Lua binding: {}", rows[i].name), "math.max(1, 2)", seconds[i + 1] / seconds[0],
+               AtMost(rows[i].bound));
     }
 }
 

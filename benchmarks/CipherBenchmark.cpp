@@ -14,14 +14,14 @@ VORPEL_BENCHMARK(Cipher) {
 
     Pike::Ctx ctx;
     Pike(0x9E3779B9).ctx_init(0x12345678, ctx);
-    const double pike = BestSeconds([&] { Pike::ctx_encode(ctx, data); }, runs);
-
     RC4_KEY key;
     const ByteView secret = AsBytes("a key of no note");
     RC4_set_key(&key, static_cast<int>(secret.size()), secret.data());
-    const double rc4 = BestSeconds([&] { RC4(&key, data.size(), data.data(), data.data()); }, runs);
 
-    Report("Link cipher, bytes a second", "OpenSSL's RC4", rc4 / pike, AtLeast(1.5));
+    const std::function<void()> works[] = {[&] { Pike::ctx_encode(ctx, data); },
+                                           [&] { RC4(&key, data.size(), data.data(), data.data()); }};
+    const std::vector<double> seconds = BestSecondsInTurn(works, runs);
+    Report("Link cipher, bytes a second", "OpenSSL's RC4", seconds[1] / seconds[0], AtLeast(1.5));
 }
 
 } // namespace vorpel

@@ -19,18 +19,15 @@ VORPEL_BENCHMARK(ScriptJson) {
                         owner = {id = 100000 + i, guild = 'The Order of ' .. i % 40}}
         end
         text = LuaJson.encode(units))");
-    const auto seconds = [&](const std::string& call) {
-        double best = HUGE_VAL;
-        for (int run = 0; run < 30; ++run) {
-            game.Run("collectgarbage(); collectgarbage('stop')");
-            best = std::min(best, BestSeconds([&] { game.Run(call); }, 1));
-        }
-        return best;
-    };
-    Report("LuaJson: speed of decoding 1 MB", "lua-cjson",
-           seconds("cjson.decode(text)") / seconds("LuaJson.decode(text)"), AtLeast(2));
-    Report("LuaJson: speed of encoding 1 MB", "lua-cjson",
-           seconds("cjson.encode(units)") / seconds("LuaJson.encode(units)"), AtLeast(2));
+    const auto run = [&](const char* call) { return [&game, call] { game.Run(call); }; };
+    const std::function<void()> works[] = {run("cjson.decode(text)"), run("LuaJson.decode(text)"),
+                                           run("cjson.encode(units)"), run("LuaJson.encode(units)")};
+    // The collector stays out of what is timed.
+    const std::vector<double> seconds =
+        BestSecondsInTurn(works, 30, [&] { game.Run("collectgarbage(); collectgarbage('stop')"); });
+    game.Run("collectgarbage('restart')");
+    Report("LuaJson: speed of decoding 1 MB", "lua-cjson", seconds[0] / seconds[1], AtLeast(2));
+    Report("LuaJson: speed of encoding 1 MB", "lua-cjson", seconds[2] / seconds[3], AtLeast(2));
 }
 
 } // namespace vorpel
