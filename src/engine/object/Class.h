@@ -63,7 +63,9 @@ protected:
     template <class Call>
     MemberOptions AddMethod(std::string_view name, unsigned access, bool isStatic,
                             Member::Role role = Member::Role::Method) {
-        return AddMethod(name, access, isStatic, role, Call::result, Call::parameters, Call::Run);
+        MemberOptions options = AddMethod(name, access, isStatic, role, Call::result, Call::parameters, Call::Run);
+        if constexpr (Call::isNumeric) info.members.back().callNumbers = Call::RunNumbers;
+        return options;
     }
 
 private:

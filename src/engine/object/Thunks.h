@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 
 #include "engine/base/Static.h"
 #include "engine/object/Convert.h"
@@ -36,6 +37,33 @@ struct Fixed {
     }
 };
 
+/// A parameter or result that crosses as a plain number.
+template <class T>
+concept Numeric = std::is_arithmetic_v<std::remove_cvref_t<T>> && !std::same_as<std::remove_cvref_t<T>, bool>;
+
+/// Whether a number suits a parameter of type `T`: a float refuses NaN, a whole number NaN and infinity.
+template <Numeric T>
+bool Suits(double number) {
+    using Plain = std::remove_cvref_t<T>;
+    if constexpr (std::integral<Plain>) {
+        return std::isfinite(number);
+    } else if constexpr (std::same_as<Plain, float>) {
+        return !std::isnan(number);
+    } else {
+        return true;
+    }
+}
+
+template <Numeric T>
+std::remove_cvref_t<T> NumberAs(double number) {
+    using Plain = std::remove_cvref_t<T>;
+    if constexpr (std::integral<Plain>) {
+        return Convert<Plain>::FromNumber(number);
+    } else {
+        return static_cast<Plain>(number);
+    }
+}
+
 /// Calls `Function`, on a `Self` unless that is void.
 template <class Function, class Self, class Signature>
 struct Call;
@@ -54,10 +82,37 @@ struct Call<Function, Self, Signature<R, Args...>> {
         }
     }
 
+    /// A function of numbers alone also has a form that takes and gives them as they are, with no `Value` between.
+    static constexpr bool isNumeric = (Numeric<Args> && ...) && (std::is_void_v<R> || Numeric<R>);
+
+    /// False, without calling, when a number does not suit its parameter. `result` is left alone for a void function.
+    static bool RunNumbers(void* self, const double* numbers, double& result) {
+        return RunNumbers(self, numbers, result, std::index_sequence_for<Args...>());
+    }
+
     static Value Get(void* self) { return Run(self, nullptr); }
     static void Set(void* self, const Value& value) {
         const Argument argument = Argument::Of(value, *parameters[0]);
         Run(self, &argument);
+    }
+
+    template <size_t... I>
+    static bool RunNumbers([[maybe_unused]] void* self, [[maybe_unused]] const double* numbers, double& result,
+                           std::index_sequence<I...>) {
+        if (!(Suits<Args>(numbers[I]) && ...)) return false;
+        const auto call = [&] {
+            if constexpr (std::is_void_v<Self>) {
+                return Function{}(NumberAs<Args>(numbers[I])...);
+            } else {
+                return Function{}(*SelfAs<Self>(self), NumberAs<Args>(numbers[I])...);
+            }
+        };
+        if constexpr (std::is_void_v<R>) {
+            call();
+        } else {
+            result = static_cast<double>(call());
+        }
+        return true;
     }
 
     template <size_t... I>

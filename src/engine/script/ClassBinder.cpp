@@ -267,9 +267,10 @@ bool ClassBinder::PushMember(lua_State* L, const ClassInfo& type, std::string_vi
     }
     Overloads found(type, name, Member::Role::Method);
     if (found.members.empty()) return false;
-    const lua_CFunction call = found.members.front()->callWithStack ? CallStackFunction : CallMethods;
-    PushAddress(L, &overloads.emplace_back(std::move(found)));
-    lua_pushcclosure(L, call, 1);
+    const Overloads& methods = overloads.emplace_back(std::move(found));
+    lua_CFunction call = methods.members.front()->callWithStack ? CallStackFunction : NumericCallOf(methods);
+    PushAddress(L, &methods);
+    lua_pushcclosure(L, call ? call : CallMethods, 1);
     return true;
 }
 

@@ -35,7 +35,7 @@ private:
 
 /// Runs the body of a member for a script, whose errors name the class that the script used.
 template <class Body>
-int AsMemberOf(lua_State* L, const ClassInfo& type, const Member& member, Body&& body) {
+auto AsMemberOf(lua_State* L, const ClassInfo& type, const Member& member, Body&& body) -> decltype(body()) {
     std::string message;
     try {
         return body();
@@ -179,6 +179,38 @@ int CallBestOf(lua_State* L, const Overloads& overloads) {
     throw Error("no form takes ({})", given);
 }
 
+/// Reads the numbers straight off the stack into the numeric form of the call. Anything else, such as a missing
+/// argument, one of another type or a number that does not suit, takes the long way, which knows what to do or say.
+template <int count, bool isStatic>
+int CallNumeric(lua_State* L) {
+    const auto& overloads = *static_cast<const Overloads*>(lua_touserdata(L, lua_upvalueindex(1)));
+    const Member& method = *overloads.members.front();
+    void* self = nullptr;
+    if constexpr (!isStatic) {
+        if (!(self = SelfFor(L, method))) return CallOverloads(L, overloads);
+    }
+    constexpr int first = isStatic ? 1 : 2;
+    std::array<double, std::max(count, 1)> numbers;
+    for (int i = 0; i < count; ++i) {
+        if (lua_type(L, first + i) != LUA_TNUMBER) return CallOverloads(L, overloads);
+        numbers[i] = lua_tonumber(L, first + i);
+    }
+    double result = 0;
+    const bool suits =
+        AsMemberOf(L, *overloads.type, method, [&] { return method.callNumbers(self, numbers.data(), result); });
+    if (!suits) return CallOverloads(L, overloads);
+    if (method.type->kind == Kind::None) return 0;
+    lua_pushnumber(L, result);
+    return 1;
+}
+
+template <bool isStatic, size_t... counts>
+lua_CFunction NumericCallFor(size_t count, std::index_sequence<counts...>) {
+    lua_CFunction found = nullptr;
+    ((count == counts ? found = CallNumeric<counts, isStatic> : found), ...);
+    return found;
+}
+
 /// A table of "+=" and a function adds it, and one of anything else and a function removes it.
 Value EditedCallback(lua_State* L, const Member& field, void* self, const Value& operand) {
     const Value current = field.Read(self);
@@ -206,6 +238,14 @@ int CallOverloads(lua_State* L, const Overloads& overloads) {
     const Member& first = *overloads.members.front();
     return AsMemberOf(L, *overloads.type, first,
                       [&] { return overloads.members.size() == 1 ? CallOnly(L, first) : CallBestOf(L, overloads); });
+}
+
+lua_CFunction NumericCallOf(const Overloads& overloads) {
+    const Member& method = *overloads.members.front();
+    if (overloads.members.size() != 1 || !method.callNumbers) return nullptr;
+    constexpr auto counts = std::make_index_sequence<5>();
+    return method.isStatic ? NumericCallFor<true>(method.parameters.size(), counts)
+                           : NumericCallFor<false>(method.parameters.size(), counts);
 }
 
 int CallWithStack(lua_State* L, const Overloads& overloads) {

@@ -52,6 +52,7 @@ struct Unit : Behaviour {
         c.StaticMethod("Invert", [](Bytes& bytes) { bytes.at(0) ^= 0x20; });
         c.StaticMethod("Split", [] { return std::tuple(1, std::string("two")); });
         c.StaticMethod("Fail", [] { throw Error("it broke"); });
+        c.StaticMethod("Scale", [](float x, std::int64_t times) { return x * static_cast<float>(times); });
     }
 
     Sequence Charge(float seconds) {
@@ -107,6 +108,7 @@ TEST_F(Binding, CarriesValuesBothWays) {
              "local t = {} unit.anything = t return unit.anything == t",
              "local b = Engine.Bytes('abc') Unit.Invert(b) return #b == 3 and b:ToString() == 'Abc'",
              "local a, b = Unit.Split() return a == 1 and b == 'two'",
+             "return Unit.Scale(1.5, 2) == 3 and Unit.Scale(1, 2.9, 'more') == 2 and Unit.Scale(1, -2^40) == -2^40",
              "return Unit.Pick(1) .. Unit.Pick(1.5) .. Unit.Pick('1') .. unit:Pick(1) == 'wholefractiontextinstance'",
              "return 2 * Engine.Vector3(1, 2, 3) - Engine.Vector3.one == Engine.Vector3(1, 3, 5)",
              "local v = -Engine.Vector2(3, 4) v.x = 3 return v.magnitude == 5 and tostring(v) == '(3, -4)'",
@@ -138,6 +140,9 @@ TEST_F(Binding, NamesClassAndMemberInEveryMistake) {
         {"return unit.mayDie", "Unit.mayDie: it cannot be read"},
         {"return Unit.health", "Unit.health: it belongs to an instance"},
         {"unit:Hit(1/0)", "Unit.Hit: argument 1: expected integer, got inf"},
+        {"Unit.Scale(0/0, 1)", "Unit.Scale: argument 1: expected number, got "},
+        {"Unit.Scale('2', 1)", "Unit.Scale: argument 1: expected number, got string"},
+        {"Unit.Scale(2)", "Unit.Scale: argument 2: expected integer, got no value"},
         {"unit.Hit(io.stdout)", "Unit.Hit: expected to be called on a Unit, got userdata"},
         {"Unit.Hit(Engine.Vector3())", "Unit.Hit: expected to be called on a Unit"},
         {"Unit.Pick({}, true)", "Unit.Pick: no form takes (table, boolean)"},
