@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstring>
 
 namespace vorpel {
@@ -11,6 +12,9 @@ using Word = std::uint32_t;
 using AddiKey = Pike::AddiKey;
 
 constexpr size_t blockWords = Pike::blockBytes / sizeof(Word);
+
+/// The long and the short lag of each generator.
+constexpr size_t lags[3][2] = {{55, 24}, {57, 7}, {58, 19}};
 
 /// Four words side by side. No lag is shorter than that, so none of them depends on another.
 using Lanes = Word __attribute__((vector_size(16)));
@@ -28,6 +32,17 @@ void Store(void* to, Lanes lanes) {
     std::memcpy(to, &lanes, sizeof lanes);
 }
 
+/// The four lanes that begin at lane `first` of `older` and go on into `newer`. Asked for in one shuffle, GCC moves
+/// them lane by lane; two shuffles that each take two lanes from either side are two instructions.
+template <size_t first>
+Lanes Straddle(Lanes older, Lanes newer) {
+    if constexpr (first == 0) return older;
+    if constexpr (first == 2) return __builtin_shufflevector(older, newer, 2, 3, 4, 5);
+    const Lanes middle = __builtin_shufflevector(older, newer, 3, 3, 4, 4);
+    if constexpr (first == 1) return __builtin_shufflevector(older, middle, 1, 2, 4, 6);
+    return __builtin_shufflevector(middle, newer, 0, 2, 5, 6);
+}
+
 /// One step of the shift register that spreads a seed over a generator's state.
 Word linearity(Word code) {
     return code >> 1 | (code ^ code >> 1 ^ code >> 2 ^ code >> 4 ^ code >> 6 ^ code >> 31) << 31;
@@ -41,9 +56,9 @@ Word SwapNibbles(Word word) {
     return (word >> 4 & 0x0F0F0F0F) | (word << 4 & 0xF0F0F0F0);
 }
 
-void Seed(AddiKey& key, Word sd, size_t dis1, size_t dis2) {
-    key.dis1 = dis1;
-    key.dis2 = dis2;
+void Seed(AddiKey& key, Word sd, const size_t (&lag)[2]) {
+    key.dis1 = lag[0];
+    key.dis2 = lag[1];
     key.carry = 0;
     for (Word& word : key.buffer) {
         for (int bit = 0; bit < 32; ++bit) sd = linearity(sd);
@@ -55,16 +70,17 @@ void Seed(AddiKey& key, Word sd, size_t dis1, size_t dis2) {
 /// stepped, so they are made ahead of need, and a step is no more than reading further.
 class Run {
 public:
-    explicit Run(const AddiKey& key) : dis1(key.dis1), dis2(key.dis2) {
+    explicit Run(const AddiKey& key) {
         std::ranges::copy(key.buffer, words.begin());
         carries[newest] = key.carry;
     }
 
     /// Makes the four words that follow the first `made`.
+    template <size_t dis1, size_t dis2>
     void addikey_next(size_t made) {
         const size_t at = AddiKey::stateWords + made;
-        const Lanes addend = Load(&words[at - dis1]);
-        const Lanes sum = addend + Load(&words[at - dis2]);
+        const Lanes addend = Lagged<dis1>(at);
+        const Lanes sum = addend + Lagged<dis2>(at);
         Store(&words[at], sum);
         Store(&carries[at], (sum < addend) & 1);
     }
@@ -80,17 +96,28 @@ public:
 private:
     static constexpr size_t newest = AddiKey::stateWords - 1;
 
-    size_t dis1, dis2;
-    std::array<Word, AddiKey::stateWords + blockWords> words, carries;
+    /// The four words from `lag` before `at` on. They are read as the fours that were stored, never across two: such a
+    /// load waits until both stores have reached the cache, which stalls the short lags.
+    template <size_t lag>
+    Lanes Lagged(size_t at) const {
+        constexpr size_t back = (lag + laneCount - 1) / laneCount * laneCount;
+        const Lanes older = Load(&words[at - back]);
+        if constexpr (back == lag) return older;
+        return Straddle<back - lag>(older, Load(&words[at - back + laneCount]));
+    }
+
+    alignas(sizeof(Lanes)) std::array<Word, AddiKey::stateWords + blockWords> words;
+    std::array<Word, AddiKey::stateWords + blockWords> carries;
 };
 
 void ctx_generate(Pike::Ctx& ctx) {
+    for (size_t g = 0; g < 3; ++g) assert(ctx.addikey[g].dis1 == lags[g][0] && ctx.addikey[g].dis2 == lags[g][1]);
     Run a(ctx.addikey[0]), b(ctx.addikey[1]), c(ctx.addikey[2]);
     size_t i = 0, j = 0, k = 0;
     for (size_t made = 0; made < blockWords; made += laneCount) {
-        a.addikey_next(made);
-        b.addikey_next(made);
-        c.addikey_next(made);
+        a.addikey_next<lags[0][0], lags[0][1]>(made);
+        b.addikey_next<lags[1][0], lags[1][1]>(made);
+        c.addikey_next<lags[2][0], lags[2][1]>(made);
 #pragma GCC unroll 4
         for (size_t lane = 0; lane < laneCount; ++lane) {
             // A generator rests when its carry differs from both others. No branch could foresee that.
@@ -118,9 +145,9 @@ void Xor(std::span<std::uint8_t> data, const std::uint8_t* keystream) {
 
 void Pike::ctx_init(std::uint32_t sd, Ctx& ctx) const {
     const Word masked = sd ^ GENIUS_NUMBER;
-    Seed(ctx.addikey[0], linearity(masked), 55, 24);
-    Seed(ctx.addikey[1], linearity(SwapBitPairs(masked)), 57, 7);
-    Seed(ctx.addikey[2], linearity(~SwapNibbles(masked)), 58, 19);
+    Seed(ctx.addikey[0], linearity(masked), lags[0]);
+    Seed(ctx.addikey[1], linearity(SwapBitPairs(masked)), lags[1]);
+    Seed(ctx.addikey[2], linearity(~SwapNibbles(masked)), lags[2]);
     ctx.index = blockBytes;
 }
 
