@@ -110,8 +110,7 @@ int Construct(lua_State* L) {
     return CallOverloads(L, constructors);
 }
 
-// A script's call is one native frame, with all that it runs inlined, for it is the commonest way into the engine.
-[[gnu::flatten]] int CallMethods(lua_State* L) {
+int CallMethods(lua_State* L) {
     return CallOverloads(L, *static_cast<const Overloads*>(lua_touserdata(L, lua_upvalueindex(1))));
 }
 

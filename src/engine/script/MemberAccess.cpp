@@ -33,16 +33,20 @@ private:
     size_t count = 0;
 };
 
+[[noreturn, gnu::cold]] void RaiseMemberError(lua_State* L, const ClassInfo& type, const Member& member,
+                                              const char* message) {
+    RaiseError(L, fmt::format("{}.{}: {}", type.name, member.name, message));
+}
+
 /// Runs the body of a member for a script, whose errors name the class that the script used.
 template <class Body>
 auto AsMemberOf(lua_State* L, const ClassInfo& type, const Member& member, Body&& body) -> decltype(body()) {
-    std::string message;
     try {
         return body();
     } catch (const std::exception& failure) {
-        message = fmt::format("{}.{}: {}", type.name, member.name, failure.what());
+        // The script's error unwinds through here, and the exception is gone once it has.
+        RaiseMemberError(L, type, member, failure.what());
     }
-    RaiseError(L, message);
 }
 
 /// Null unless the first argument is a living instance of the member's class.
