@@ -185,7 +185,7 @@ int CallBestOf(lua_State* L, const Overloads& overloads) {
 
 /// Reads the numbers straight off the stack into the numeric form of the call. Anything else, such as a missing
 /// argument, one of another type or a number that does not suit, takes the long way, which knows what to do or say.
-template <int count, bool isStatic>
+template <int count, bool isStatic, bool givesNumber>
 int CallNumeric(lua_State* L) {
     const auto& overloads = *static_cast<const Overloads*>(lua_touserdata(L, lua_upvalueindex(1)));
     const Member& method = *overloads.members.front();
@@ -203,16 +203,23 @@ int CallNumeric(lua_State* L) {
     const bool suits =
         AsMemberOf(L, *overloads.type, method, [&] { return method.callNumbers(self, numbers.data(), result); });
     if (!suits) return CallOverloads(L, overloads);
-    if (method.type->kind == Kind::None) return 0;
-    lua_pushnumber(L, result);
-    return 1;
+    if constexpr (givesNumber) lua_pushnumber(L, result);
+    return givesNumber;
 }
 
-template <bool isStatic, size_t... counts>
+template <bool isStatic, bool givesNumber, size_t... counts>
 lua_CFunction NumericCallFor(size_t count, std::index_sequence<counts...>) {
     lua_CFunction found = nullptr;
-    ((count == counts ? found = CallNumeric<counts, isStatic> : found), ...);
+    ((count == counts ? found = CallNumeric<counts, isStatic, givesNumber> : found), ...);
     return found;
+}
+
+template <bool isStatic>
+lua_CFunction NumericCallFor(const Member& method) {
+    constexpr auto counts = std::make_index_sequence<5>();
+    const size_t count = method.parameters.size();
+    return method.type->kind == Kind::None ? NumericCallFor<isStatic, false>(count, counts)
+                                           : NumericCallFor<isStatic, true>(count, counts);
 }
 
 /// A table of "+=" and a function adds it, and one of anything else and a function removes it.
@@ -247,9 +254,7 @@ int CallOverloads(lua_State* L, const Overloads& overloads) {
 lua_CFunction NumericCallOf(const Overloads& overloads) {
     const Member& method = *overloads.members.front();
     if (overloads.members.size() != 1 || !method.callNumbers) return nullptr;
-    constexpr auto counts = std::make_index_sequence<5>();
-    return method.isStatic ? NumericCallFor<true>(method.parameters.size(), counts)
-                           : NumericCallFor<false>(method.parameters.size(), counts);
+    return method.isStatic ? NumericCallFor<true>(method) : NumericCallFor<false>(method);
 }
 
 int CallWithStack(lua_State* L, const Overloads& overloads) {
