@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "Benchmark.h"
 #include "engine/physics/BoxCollider.h"
 #include "scene/battle/AnimationB2M.h"
@@ -45,25 +47,45 @@ GameObject& MakeSoldier() {
     return soldier;
 }
 
-/// The test world's GPU takes the draw calls and rasterises nothing.
-double SecondsPerUnit(int count) {
+/// A battle in a world of its own, past the frames in which its units first meet. The test world's GPU takes the draw
+/// calls and rasterises nothing.
+class Battle {
+public:
+    explicit Battle(int count) {
+        test.MakeWorld();
+        Camera& camera = SpawnFlatCamera();
+        camera.orthographicSize = 300;
+        camera.transform().SetPosition({0, 100, 0});
+        camera.transform().SetEulerAngles({90, 0, 0});
+        test.SetGlobal("soldier", MakeSoldier());
+        test.SetGlobal("count", count);
+        test.Run(battleScript);
+        test.Frames(60);
+    }
+
+    void Frames(int count) { test.Frames(count); }
+
+private:
     TestWorld test;
-    test.MakeWorld();
-    Camera& camera = SpawnFlatCamera();
-    camera.orthographicSize = 300;
-    camera.transform().SetPosition({0, 100, 0});
-    camera.transform().SetEulerAngles({90, 0, 0});
-    test.SetGlobal("soldier", MakeSoldier());
-    test.SetGlobal("count", count);
-    test.Run(battleScript);
-    test.Frames(60);
-    return BestSeconds([&] { test.Frames(30); }, 15) / count;
-}
+};
 
 } // namespace
 
 VORPEL_BENCHMARK(BattleFrame) {
-    Report("a battle frame of 2,000 units, per unit", "of 200", SecondsPerUnit(2000) / SecondsPerUnit(200),
+    constexpr int counts[] = {2000, 200};
+    // There is one world at a time, so each run has a battle of its own, made untimed before it. The runs take turns in
+    // the order of `works`, which `made` follows.
+    std::optional<Battle> battle;
+    int made = 0;
+    const auto makeNext = [&] {
+        battle.reset();
+        battle.emplace(counts[made++ % std::size(counts)]);
+    };
+    const auto frames = [&] { battle->Frames(30); };
+    const std::function<void()> works[] = {frames, frames};
+    const std::vector<double> seconds = BestSecondsInTurn(works, 15, makeNext);
+    battle.reset();
+    Report("a battle frame of 2,000 units, per unit", "of 200", seconds[0] / counts[0] / (seconds[1] / counts[1]),
            AtMost(1.5));
 }
 
