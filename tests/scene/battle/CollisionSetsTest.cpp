@@ -43,6 +43,34 @@ TEST_F(CollisionSets, FollowMovingBoxesAndLeaveOutAreas) {
     }
 }
 
+TEST_F(CollisionSets, FollowACrowdThatComesAndGoes) {
+    SetGlobal("wrap", BoxOf("Tower", Vector3(10)).gameObject().AddComponent<ColliderWrap>());
+    Run(R"(
+        foes = {}
+        for i = 1, 8 do
+            foes[i] = Engine.GameObject('Foe ' .. i)
+            foes[i]:AddComponent(Engine.BoxCollider)
+        end
+        function Put(i, x) foes[i].transform.position = Engine.Vector3(x, 0, 0) end
+        function Touched()
+            local text = ''
+            for i, foe in ipairs(foes) do text = text .. (wrap:IsCollide(foe) and i or '-') end
+            return text
+        end)");
+    const std::pair<const char*, const char*> steps[] = {
+        {"", "12345678"},
+        {"for i, x in ipairs{0, 20, 3, -4, 30, 1, -2, 40} do Put(i, x) end", "1-34-67-"},
+        {"Put(3, 25) Put(5, 2) Put(1, -30)", "---4567-"},
+        {"foes[6]:SetActive(false) Put(8, -5)", "---45-78"},
+        {"foes[6]:SetActive(true) wrap:ClearCollisionInfo() Put(2, 5)", "-2---6--"},
+    };
+    for (const auto& [script, touched] : steps) {
+        Run(script);
+        Advance(0.05);
+        EXPECT_EQ(Eval<std::string>("Touched()"), touched) << script;
+    }
+}
+
 TEST_F(CollisionSets, EnlargeTheBoxUnlessItsSizeIsMeant) {
     const std::tuple<const char*, bool, Vector3> cases[] = {
         {"Unit", false, {3, 20, 8}}, {"Unit", true, {1, 1, 8}}, {"eff_weapon_dianwang_lighting", false, {1, 1, 8}}};
