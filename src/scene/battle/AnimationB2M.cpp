@@ -28,6 +28,8 @@ void AnimationB2M::Describe(Class<AnimationB2M, Behaviour>& c) {
 VORPEL_REGISTER(AnimationB2M);
 
 float AnimationB2M::Play(const std::string& clipName, float) {
+    // A crowd of units asks for its clip every frame; what is playing already is answered without the map.
+    if (curLength && clipName == curAnim) return *curLength;
     const auto found = map.find(clipName);
     if (found == map.end()) return 0;
     const B2MClip& clip = found->second;
@@ -40,6 +42,7 @@ float AnimationB2M::Play(const std::string& clipName, float) {
     block.SetFloat(frameLengthId, static_cast<float>(clip.frameLength));
     block.SetFloat(timeOffsetId, Scene::Age());
     curAnim = clipName;
+    curLength = clip.time;
     return clip.time;
 }
 

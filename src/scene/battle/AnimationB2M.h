@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "engine/world/Behaviour.h"
@@ -33,6 +34,7 @@ private:
     Ref<MeshRenderer> meshRenderer;
     std::unordered_map<std::string, B2MClip> map;
     std::string curAnim;
+    std::optional<float> curLength; ///< That of `curAnim`, once a clip has been played.
 };
 
 } // namespace vorpel
