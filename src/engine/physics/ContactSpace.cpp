@@ -158,7 +158,7 @@ void ContactSpace::FindPairs(BodyId id) {
     tree->collideTV(tree->m_root, bodies[id].looseBound, visitor);
 }
 
-std::vector<ContactSpace::Change> ContactSpace::Step() {
+const std::vector<ContactSpace::Change>& ContactSpace::Step() {
     // Boxes that are added in rows make a lopsided tree; each pass puts one of them in a better place.
     const auto strays = std::ranges::count(bodies, true, &Body::needsPairs);
     tree->optimizeIncremental(static_cast<int>(strays + 3) / 4);
@@ -166,14 +166,15 @@ std::vector<ContactSpace::Change> ContactSpace::Step() {
         if (std::exchange(bodies[id].needsPairs, false)) FindPairs(id);
     }
 
-    std::vector<Change> changes;
+    changes.clear();
+    begun.clear();
     std::size_t kept = 0;
     for (Pair pair : pairs) {
         const Body &first = bodies[pair.first], &second = bodies[pair.second];
         const bool near = first.leaf && second.leaf && Intersect(first.looseBound, second.looseBound);
         if (!near || first.moved || second.moved) {
             const bool touching = near && Intersect(first.bound, second.bound) && BoxesTouch(first.box, second.box);
-            if (touching != pair.touching) changes.push_back({pair.first, pair.second, touching});
+            if (touching != pair.touching) (touching ? begun : changes).push_back({pair.first, pair.second, touching});
             pair.touching = touching;
         }
         if (near) {
@@ -187,7 +188,7 @@ std::vector<ContactSpace::Change> ContactSpace::Step() {
     for (Body& body : bodies) body.moved = false;
     freeIds.insert(freeIds.end(), removedIds.begin(), removedIds.end());
     removedIds.clear();
-    std::ranges::stable_partition(changes, [](const Change& change) { return !change.begins; });
+    changes.insert(changes.end(), begun.begin(), begun.end());
     return changes;
 }
 

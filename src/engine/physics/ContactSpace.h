@@ -42,8 +42,9 @@ public:
     void Move(BodyId body, const Box& box);
     void Remove(BodyId body);
 
-    /// The contacts that have ended and those that have begun since the last step, in that order.
-    std::vector<Change> Step();
+    /// The contacts that have ended and those that have begun since the last step, in that order. Good until the next
+    /// step.
+    const std::vector<Change>& Step();
 
     /// The nearest accepted box along a ray of unit direction. A box around the ray's origin is not hit.
     std::optional<Hit> Raycast(const Ray& ray, float reach, const std::function<bool(BodyId)>& accepts) const;
@@ -68,6 +69,10 @@ private:
     std::vector<BodyId> removedIds;
     std::vector<Pair> pairs;
     std::unordered_set<std::uint64_t> pairKeys;
+    // Kept from step to step. Lists made afresh grow, in a battle, to blocks so large that the allocator sorts through
+    // every small block freed since the last such request, the scripts' garbage among them.
+    std::vector<Change> changes;
+    std::vector<Change> begun;
 };
 
 } // namespace vorpel

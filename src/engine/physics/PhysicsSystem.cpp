@@ -5,12 +5,6 @@
 namespace vorpel {
 namespace {
 
-struct Contact {
-    Ref<GameObject> first;
-    Ref<GameObject> second;
-    bool begins;
-};
-
 void Tell(const Ref<GameObject>& object, const Ref<GameObject>& other, bool begins) {
     if (!object || !object->ActiveInHierarchy()) return;
     for (ContactListener* listener : object->GetComponents<ContactListener>()) {
@@ -54,7 +48,7 @@ ContactSpace& PhysicsSystem::Space() {
 void PhysicsSystem::Run(Stage stage) {
     if (stage != Stage::Physics) return;
     // The objects are looked up first, since a listener may add a collider that takes over a body's id.
-    std::vector<Contact> contacts;
+    std::vector<Contact> contacts = std::move(spareContacts);
     for (const ContactSpace::Change& change : Space().Step()) {
         const Ref<GameObject>&first = entries[change.first].object, &second = entries[change.second].object;
         if (first != second) contacts.push_back({first, second, change.begins});
@@ -63,6 +57,8 @@ void PhysicsSystem::Run(Stage stage) {
         Tell(contact.first, contact.second, contact.begins);
         Tell(contact.second, contact.first, contact.begins);
     }
+    contacts.clear();
+    spareContacts = std::move(contacts);
 }
 
 } // namespace vorpel

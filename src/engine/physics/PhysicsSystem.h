@@ -21,6 +21,12 @@ public:
     void Run(Stage stage) override;
 
 private:
+    struct Contact {
+        Ref<GameObject> first;
+        Ref<GameObject> second;
+        bool begins;
+    };
+
     struct Entry {
         BoxCollider* collider = nullptr;
         Ref<GameObject> object; ///< Outlasts the collider, for the contacts that its going ends.
@@ -30,6 +36,7 @@ private:
     ContactSpace space;
     std::vector<Entry> entries;
     std::uint64_t knownMoveCount = 0;
+    std::vector<Contact> spareContacts; ///< Empty; its memory serves the next step, as the space's lists do.
 };
 
 } // namespace vorpel
