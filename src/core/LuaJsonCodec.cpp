@@ -24,22 +24,23 @@ void EnterLevel(lua_State* L, int depth) {
     }
 }
 
-class TableBuilder final : public JsonReader {
+/// Builds the tables of a document on the stack.
+class TableBuilder {
 public:
     explicit TableBuilder(lua_State* L) : L(L) {}
 
-private:
-    void Null() override { lua_pushnil(L); }
-    void Bool(bool flag) override { lua_pushboolean(L, flag); }
-    void Integer(std::int64_t whole) override { lua_pushnumber(L, static_cast<double>(whole)); }
-    void Number(double number) override { lua_pushnumber(L, number == 0 ? 0 : number); }
-    void String(std::string_view text) override { lua_pushlstring(L, text.data(), text.size()); }
-    void BeginArray(size_t count) override { NewTable(count, 0); }
-    void EndItem(size_t index) override { lua_rawseti(L, -2, static_cast<int>(index + 1)); }
-    void BeginObject(size_t count) override { NewTable(0, count); }
-    void BeginMember(std::string_view name) override { String(name); }
-    void EndMember() override { lua_rawset(L, -3); }
+    void Null() { lua_pushnil(L); }
+    void Bool(bool flag) { lua_pushboolean(L, flag); }
+    void Integer(std::int64_t whole) { lua_pushnumber(L, static_cast<double>(whole)); }
+    void Number(double number) { lua_pushnumber(L, number == 0 ? 0 : number); }
+    void String(std::string_view text) { lua_pushlstring(L, text.data(), text.size()); }
+    void BeginArray(size_t count) { NewTable(count, 0); }
+    void EndItem(size_t index) { lua_rawseti(L, -2, static_cast<int>(index + 1)); }
+    void BeginObject(size_t count) { NewTable(0, count); }
+    void BeginMember(std::string_view name) { String(name); }
+    void EndMember() { lua_rawset(L, -3); }
 
+private:
     void NewTable(size_t items, size_t members) {
         EnterLevel(L, 0);
         lua_createtable(L, static_cast<int>(items), static_cast<int>(members));
@@ -159,7 +160,8 @@ void CopyTop(lua_State* L, int copies, int depth) {
 void PushDecodedJson(lua_State* L, std::string_view text) {
     const int top = lua_gettop(L);
     try {
-        TableBuilder(L).Read(text, maxLuaJsonDepth);
+        TableBuilder builder(L);
+        JsonReader(text).Walk(builder, maxLuaJsonDepth);
         if (lua_istable(L, -1)) return;
     } catch (const Error&) {
         // Scripts learn of it by the nil.

@@ -9,23 +9,23 @@
 namespace vorpel {
 namespace {
 
-class TreeReader final : public JsonReader {
+class TreeReader {
 public:
     /// The values still being read, the outermost first.
     std::vector<Json> open;
 
-private:
-    void Null() override { open.emplace_back(); }
-    void Bool(bool flag) override { open.emplace_back(flag); }
-    void Integer(std::int64_t whole) override { open.emplace_back(whole); }
-    void Number(double number) override { open.emplace_back(number); }
-    void String(std::string_view text) override { open.emplace_back(text); }
-    void BeginArray(size_t count) override { open.emplace_back(Json::Array()).AsArray().reserve(count); }
-    void EndItem(size_t) override { MoveLastInto(Parent().AsArray().emplace_back()); }
-    void BeginObject(size_t count) override { open.emplace_back(Json::Object()).AsObject().reserve(count); }
-    void BeginMember(std::string_view name) override { open.back().AsObject().emplace_back(name, nullptr); }
-    void EndMember() override { MoveLastInto(Parent().AsObject().back().second); }
+    void Null() { open.emplace_back(); }
+    void Bool(bool flag) { open.emplace_back(flag); }
+    void Integer(std::int64_t whole) { open.emplace_back(whole); }
+    void Number(double number) { open.emplace_back(number); }
+    void String(std::string_view text) { open.emplace_back(text); }
+    void BeginArray(size_t count) { open.emplace_back(Json::Array()).AsArray().reserve(count); }
+    void EndItem(size_t) { MoveLastInto(Parent().AsArray().emplace_back()); }
+    void BeginObject(size_t count) { open.emplace_back(Json::Object()).AsObject().reserve(count); }
+    void BeginMember(std::string_view name) { open.back().AsObject().emplace_back(name, nullptr); }
+    void EndMember() { MoveLastInto(Parent().AsObject().back().second); }
 
+private:
     Json& Parent() { return open[open.size() - 2]; }
 
     void MoveLastInto(Json& place) {
@@ -38,7 +38,7 @@ private:
 
 Json Json::Parse(std::string_view text) {
     TreeReader reader;
-    reader.Read(text, maxDepth);
+    JsonReader(text).Walk(reader, maxDepth);
     return std::move(reader.open.front());
 }
 

@@ -1,7 +1,7 @@
 #include "engine/base/JsonReader.h"
 
 #include <algorithm>
-#include <utility>
+#include <memory>
 
 #include <simdjson.h>
 
@@ -67,63 +67,44 @@ std::string WithLongWholesAsFractions(std::string_view text) {
 
 } // namespace
 
-struct JsonReader::Walk {
-    void Value(simdjson::dom::element element, int depth) {
-        using Type = simdjson::dom::element_type;
-        switch (element.type()) {
-            case Type::ARRAY: return Items(element.get_array().value_unsafe(), Deeper(depth));
-            case Type::OBJECT: return Members(element.get_object().value_unsafe(), Deeper(depth));
-            case Type::STRING: return reader.String(element.get_string().value_unsafe());
-            case Type::INT64: return reader.Integer(element.get_int64().value_unsafe());
-            case Type::UINT64:
-            case Type::DOUBLE: return reader.Number(element.get_double().value_unsafe());
-            case Type::BOOL: return reader.Bool(element.get_bool().value_unsafe());
-            default: return reader.Null();
-        }
-    }
-
-    void Items(simdjson::dom::array items, int depth) {
-        reader.BeginArray(items.size());
-        size_t index = 0;
-        for (const auto item : items) {
-            Value(item, depth);
-            reader.EndItem(index++);
-        }
-    }
-
-    void Members(simdjson::dom::object members, int depth) {
-        reader.BeginObject(members.size());
-        for (const auto member : members) {
-            reader.BeginMember(member.key);
-            Value(member.value, depth);
-            reader.EndMember();
-        }
-    }
-
-    int Deeper(int depth) const {
-        if (depth >= maxDepth) throw Error("invalid JSON: nested more than {} levels deep", maxDepth);
-        return depth + 1;
-    }
-
-    JsonReader& reader;
-    int maxDepth;
+struct JsonReader::Parser {
+    simdjson::dom::parser parser;
 };
 
-void JsonReader::Read(std::string_view text, int maxDepth) {
+JsonReader::JsonReader(std::string_view text) {
     text = WithoutByteOrderMark(text);
 
-    const simdjson::padded_string padded(text);
-    // Fresh buffers cost more than the parsing, so a thread keeps its own. They are taken out while they are in use,
-    // since building a value may come back here.
+    // Fresh buffers cost more than the parsing, so a thread keeps a parser, with the padded copy of the text that it
+    // makes. A reader takes it for its life, since a builder may read another text before the walk ends.
+    std::unique_ptr<Parser> taken = Spare() ? std::move(Spare()) : std::make_unique<Parser>();
+    simdjson::dom::parser& parsing = taken->parser;
+    auto fault = parsing.parse(text.data(), text.size()).error();
+    if (fault == simdjson::NUMBER_ERROR) fault = parsing.parse(WithLongWholesAsFractions(text)).error();
+    if (fault) {
+        Keep(std::move(taken));
+        throw Error("invalid JSON{}: {}", PlaceOfFault(simdjson::padded_string(text)), simdjson::error_message(fault));
+    }
+    tape = parsing.doc.tape.get();
+    strings = parsing.doc.string_buf.get();
+    parser = taken.release();
+}
+
+JsonReader::~JsonReader() {
+    Keep(std::unique_ptr<Parser>(parser));
+}
+
+std::unique_ptr<JsonReader::Parser>& JsonReader::Spare() {
+    thread_local std::unique_ptr<Parser> spare;
+    return spare;
+}
+
+void JsonReader::Keep(std::unique_ptr<Parser> used) {
     constexpr size_t largestKeptCapacity = 2 << 20;
-    thread_local simdjson::dom::parser spare;
-    simdjson::dom::parser parser = std::exchange(spare, simdjson::dom::parser());
-    simdjson::dom::element root;
-    auto fault = parser.parse(padded).get(root);
-    if (fault == simdjson::NUMBER_ERROR) fault = parser.parse(WithLongWholesAsFractions(text)).get(root);
-    if (fault) throw Error("invalid JSON{}: {}", PlaceOfFault(padded), simdjson::error_message(fault));
-    Walk{*this, maxDepth}.Value(root, 0);
-    if (parser.capacity() <= largestKeptCapacity) spare = std::move(parser);
+    if (!Spare() && used->parser.capacity() <= largestKeptCapacity) Spare() = std::move(used);
+}
+
+void JsonReader::ThrowTooDeep(int maxDepth) {
+    throw Error("invalid JSON: nested more than {} levels deep", maxDepth);
 }
 
 } // namespace vorpel

@@ -30,6 +30,7 @@ TEST(Json, SaysWhatIsWrong) {
         {[] { Json::Parse("{\n\"a\": 1,\n\"b\" 2\n}"); }, "invalid JSON in line 3"},
         {[] { Json::Parse(""); }, "invalid JSON"},
         {[] { Json::Parse("[1] x"); }, "invalid JSON"},
+        {[] { Json::Parse(Json::Parse("[1,2]").Write().substr(0, 4)); }, "invalid JSON"},
         {[] { Json::Parse(std::string(300, '[') + std::string(300, ']')); }, "256 levels"},
         {[] { Json::Parse(std::string(9000, '[') + std::string(9000, ']')); }, "invalid JSON"},
         {[&] { json.Get<int>("gone"); }, "\"gone\" is missing"},
@@ -40,6 +41,8 @@ TEST(Json, SaysWhatIsWrong) {
     for (const auto& [read, message] : cases) EXPECT_THAT(read, ThrowsMessage<Error>(HasSubstr(message)));
     EXPECT_EQ(json.Get<std::uint32_t>("big"), 3000000000);
     EXPECT_EQ(json.Get("none", 7), 7);
+    // The parser's buffer still holds the end of the text before.
+    EXPECT_EQ(Json::Parse(Json::Parse("12345").Write().substr(1)), Json(2345));
 }
 
 } // namespace
