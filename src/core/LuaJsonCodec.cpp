@@ -1,6 +1,10 @@
 #include "core/LuaJsonCodec.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 #include <lua.hpp>
 
@@ -24,29 +28,131 @@ void EnterLevel(lua_State* L, int depth) {
     }
 }
 
-/// Builds the tables of a document on the stack.
+template <class T>
+T Load(const char* at) {
+    T value;
+    std::memcpy(&value, at, sizeof(T));
+    return value;
+}
+
+/// The strings made last, kept on the stack, so that a text met again is pushed as a copy of its string rather than
+/// made and looked up anew. Each text has one place, picked by its length and its ends. The texts must outlive this.
+template <int placeBits>
+class RecentStrings {
+public:
+    static constexpr int places = 1 << placeBits;
+
+    /// Takes its places on top of the stack, which must have room.
+    explicit RecentStrings(lua_State* L) : L(L), first(lua_gettop(L) + 1) { lua_settop(L, first + places - 1); }
+
+    void Push(std::string_view text) {
+        const int place = PlaceOf(text);
+        std::string_view& known = texts[place];
+        if (known.data() && IsSame(known, text)) return lua_pushvalue(L, first + place);
+        lua_pushlstring(L, text.data(), text.size());
+        lua_pushvalue(L, -1);
+        lua_replace(L, first + place);
+        known = text;
+    }
+
+private:
+    static int PlaceOf(std::string_view text) {
+        constexpr std::uint64_t spread = 0x9E3779B97F4A7C15;
+        constexpr int tailTurn = 31;
+        const char* at = text.data();
+        const size_t size = text.size();
+        std::uint64_t mixed = size;
+        if (size >= sizeof(std::uint64_t)) {
+            mixed ^=
+                Load<std::uint64_t>(at) ^ std::rotl(Load<std::uint64_t>(at + size - sizeof(std::uint64_t)), tailTurn);
+        } else if (size >= sizeof(std::uint32_t)) {
+            mixed ^=
+                std::uint64_t(Load<std::uint32_t>(at)) << 32 ^ Load<std::uint32_t>(at + size - sizeof(std::uint32_t));
+        } else if (size > 0) {
+            mixed ^= std::uint64_t(Byte(at[0]) | Byte(at[size / 2]) << 8 | Byte(at[size - 1]) << 16) << 8;
+        }
+        return static_cast<int>((mixed * spread) >> (64 - placeBits));
+    }
+
+    /// Short texts are compared by a word at each end, which saves a call.
+    static bool IsSame(std::string_view a, std::string_view b) {
+        using Word = std::uint64_t;
+        const size_t size = a.size();
+        if (size != b.size()) return false;
+        if (size < sizeof(Word) || size > 2 * sizeof(Word)) return a == b;
+        const size_t tail = size - sizeof(Word);
+        return Load<Word>(a.data()) == Load<Word>(b.data()) &&
+               Load<Word>(a.data() + tail) == Load<Word>(b.data() + tail);
+    }
+
+    static unsigned Byte(char c) { return static_cast<unsigned char>(c); }
+
+    lua_State* L;
+    int first;
+    std::array<std::string_view, places> texts{};
+};
+
+/// Builds the tables of a document on the stack. Keys repeat, and so do short texts such as kinds and names, so in a
+/// document long enough to pay for it the strings for recent ones stay on the stack below the document.
 class TableBuilder {
 public:
-    explicit TableBuilder(lua_State* L) : L(L) {}
+    /// Pushes the value that the text describes.
+    static void Push(lua_State* L, std::string_view text) {
+        constexpr size_t shortestShared = 2 << 10;
+        const JsonReader reader(text);
+        const int base = lua_gettop(L);
+        TableBuilder builder(L);
+        if (text.size() >= shortestShared) {
+            if (!lua_checkstack(L, Keys::places + Texts::places + slotsPerLevel)) throw Error("no room on the stack");
+            builder.shared.emplace(L);
+        }
+        reader.Walk(builder, maxLuaJsonDepth);
+        if (builder.shared) {
+            lua_replace(L, base + 1);
+            lua_settop(L, base + 1);
+        }
+    }
 
     void Null() { lua_pushnil(L); }
     void Bool(bool flag) { lua_pushboolean(L, flag); }
     void Integer(std::int64_t whole) { lua_pushnumber(L, static_cast<double>(whole)); }
     void Number(double number) { lua_pushnumber(L, number == 0 ? 0 : number); }
-    void String(std::string_view text) { lua_pushlstring(L, text.data(), text.size()); }
     void BeginArray(size_t count) { NewTable(count, 0); }
     void EndItem(size_t index) { lua_rawseti(L, -2, static_cast<int>(index + 1)); }
     void BeginObject(size_t count) { NewTable(0, count); }
-    void BeginMember(std::string_view name) { String(name); }
     void EndMember() { lua_rawset(L, -3); }
 
+    void BeginMember(std::string_view name) {
+        if (!shared) return lua_pushlstring(L, name.data(), name.size());
+        shared->keys.Push(name);
+    }
+
+    void String(std::string_view text) {
+        constexpr size_t longestShared = 32;
+        if (!shared || text.size() > longestShared) return lua_pushlstring(L, text.data(), text.size());
+        shared->texts.Push(text);
+    }
+
 private:
+    using Keys = RecentStrings<6>;
+    using Texts = RecentStrings<8>;
+
+    struct Shared {
+        explicit Shared(lua_State* L) : keys(L), texts(L) {}
+
+        Keys keys;
+        Texts texts;
+    };
+
+    explicit TableBuilder(lua_State* L) : L(L) {}
+
     void NewTable(size_t items, size_t members) {
         EnterLevel(L, 0);
         lua_createtable(L, static_cast<int>(items), static_cast<int>(members));
     }
 
     lua_State* L;
+    std::optional<Shared> shared;
 };
 
 /// Each function writes the value on top of the stack, and leaves it there.
@@ -160,8 +266,7 @@ void CopyTop(lua_State* L, int copies, int depth) {
 void PushDecodedJson(lua_State* L, std::string_view text) {
     const int top = lua_gettop(L);
     try {
-        TableBuilder builder(L);
-        JsonReader(text).Walk(builder, maxLuaJsonDepth);
+        TableBuilder::Push(L, text);
         if (lua_istable(L, -1)) return;
     } catch (const Error&) {
         // Scripts learn of it by the nil.

@@ -110,6 +110,35 @@ TEST_F(ScriptUtilities, JsonGivesNilForWhatItCannotHold) {
     ExpectErrors({"LuaJson.ParseTable(cycle)", "LuaJson.encode('text')", "LuaJson.decode({})"});
 }
 
+// A long document shares the strings of names and texts that come again, so the same document is read whole.
+TEST_F(ScriptUtilities, JsonReadsALongDocumentOfRepeatedNamesAndTexts) {
+    Run(R"(
+        function same(a, b)
+            if type(a) ~= 'table' or type(b) ~= 'table' then return a == b end
+            for key, value in pairs(a) do if not same(value, b[key]) then return false end end
+            for key in pairs(b) do if a[key] == nil then return false end end
+            return true
+        end
+        -- Texts of every length up to past the shared ones, and pairs that differ only between equal ends.
+        local texts = {'', 'a', 'ab', 'id', 'abc', 'kind', 'seven_7', 'eight_88', 'sixteen_chars_16',
+                       'abcdefgh-one-stuvwxyz', 'abcdefgh-two-stuvwxyz', ('k'):rep(32), ('k'):rep(33)}
+        units = {}
+        for i = 1, 400 do
+            local unit = {n = i, half = i / 2, alive = i % 3 > 0, unique = 'unit ' .. i}
+            for j, text in ipairs(texts) do unit[text] = texts[(i + j) % #texts + 1] end
+            unit[texts[i % #texts + 1] .. i % 7] = 'abcdefgh-' .. i % 9 .. '-stuvwxyz'
+            units[i] = unit
+        end
+        text = LuaJson.encode(units)
+        deep = ('['):rep(1000) .. '"' .. ('x'):rep(3000) .. '"' .. (']'):rep(1000)
+        function depth(value) return type(value) == 'table' and 1 + depth(value[1]) or 0 end)");
+    ASSERT_GT(Eval<int>("#text"), 40000);
+    EXPECT_TRUE(Eval<bool>("same(LuaJson.decode(text), units)"));
+    EXPECT_EQ(Eval<int>("depth(LuaJson.decode(deep))"), 1000);
+    EXPECT_TRUE(Eval<bool>("select('#', LuaJson.decode('[' .. deep .. ']')) == 1"));
+    EXPECT_TRUE(Eval<bool>("LuaJson.decode('[' .. deep .. ']') == nil"));
+}
+
 TEST_F(ScriptUtilities, UnescapesAsARegularExpressionDoes) {
     ExpectTexts({{R"(LuaJson.UnEscape([[a\n\\\.\x41\101\cI\u4e2d\ud83d\ude00é]]))", "a\n\\.AA\t中😀é"}});
     ExpectErrors({R"(LuaJson.UnEscape('\\q'))", R"(LuaJson.UnEscape('\\u12'))", R"(LuaJson.UnEscape('a\\'))"});
