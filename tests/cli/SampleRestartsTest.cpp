@@ -189,11 +189,15 @@ TEST_P(SampleRestarts, TwoHundredInAnyStateLeaveMemoryThreadsDescriptorsAndGlObj
     }
 
     const size_t third = levels.size() / 3;
-    const auto growth = [&](auto figure) {
-        const auto least = [&](std::span<const Levels> part) {
-            return static_cast<double>(std::ranges::min(part | std::views::transform(figure)));
-        };
-        return least(std::span(levels).last(third)) - least(std::span(levels).first(third));
+    const auto least = [&](auto figure, size_t part) {
+        const auto runs = std::span(levels).subspan(part * third, third);
+        return static_cast<double>(std::ranges::min(runs | std::views::transform(figure)));
+    };
+    const auto growth = [&](auto figure) { return least(figure, 2) - least(figure, 0); };
+    // A leak adds at every restart, so it shows between the first and the middle third and again between that and the
+    // last. A cache that fills once, such as a buffer that a thread keeps for its next use, shows only once.
+    const auto steadyGrowth = [&](auto figure) {
+        return std::min(least(figure, 1) - least(figure, 0), least(figure, 2) - least(figure, 1));
     };
     EXPECT_EQ(growth(&Levels::objects), 0);
     for (const auto kind : {&GlNames::textures, &GlNames::buffers, &GlNames::vertexArrays, &GlNames::framebuffers,
@@ -207,8 +211,9 @@ TEST_P(SampleRestarts, TwoHundredInAnyStateLeaveMemoryThreadsDescriptorsAndGlObj
     // The driver's shader caches fill and empty by tens of megabytes, so the memory is judged on the stand-in GPU.
     if (IsDrawnWithGl() || !isHeapOurs) return;
     // The allocator's and the containers' tables settle slowly: the heap grew by 70 KB from restart 50 to 150, and by
-    // 13 KB from 300 to 800. A leaked screen, package or Lua state holds tens of kilobytes at least, every time.
-    EXPECT_LE(growth(&Levels::heapKilobytes), 128);
+    // 13 KB from 300 to 800. A leaked screen, package or Lua state holds tens of kilobytes at least, every time, which
+    // over the fifty restarts between two thirds is far more than the bound.
+    EXPECT_LE(steadyGrowth(&Levels::heapKilobytes), 64) << "in all " << growth(&Levels::heapKilobytes);
     // Resident memory also counts code first run late and the arenas of other threads: it rose by up to 1.4 MB in
     // these runs. It is the coarse check: a Lua state left behind at each restart would add 37 MB.
     EXPECT_LE(growth(&Levels::residentKilobytes), 4096);
