@@ -42,7 +42,8 @@ std::vector<double> BestSecondsInTurn(std::span<const std::function<void()>> wor
             if (before) before();
             const auto start = std::chrono::steady_clock::now();
             works[i]();
-            best[i] = std::min(best[i], std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            best[i] =
+                std::min(best[i], std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
     }
     return best;
