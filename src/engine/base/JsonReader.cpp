@@ -78,7 +78,8 @@ JsonReader::JsonReader(std::string_view text) {
     // makes. A reader takes it for its life, since a builder may read another text before the walk ends.
     std::unique_ptr<Parser> taken = Spare() ? std::move(Spare()) : std::make_unique<Parser>();
     simdjson::dom::parser& parsing = taken->parser;
-    auto fault = parsing.parse(text.data(), text.size()).error();
+    // An empty view may have no bytes behind it at all, which the parser would copy from.
+    auto fault = parsing.parse(text.empty() ? "" : text.data(), text.size()).error();
     if (fault == simdjson::NUMBER_ERROR) fault = parsing.parse(WithLongWholesAsFractions(text)).error();
     if (fault) {
         Keep(std::move(taken));

@@ -29,6 +29,7 @@ TEST(Json, SaysWhatIsWrong) {
     const std::pair<std::function<void()>, const char*> cases[] = {
         {[] { Json::Parse("{\n\"a\": 1,\n\"b\" 2\n}"); }, "invalid JSON in line 3"},
         {[] { Json::Parse(""); }, "invalid JSON"},
+        {[] { Json::Parse(std::string_view()); }, "invalid JSON"},
         {[] { Json::Parse("[1] x"); }, "invalid JSON"},
         {[] { Json::Parse(Json::Parse("[1,2]").Write().substr(0, 4)); }, "invalid JSON"},
         {[] { Json::Parse(std::string(300, '[') + std::string(300, ']')); }, "256 levels"},
