@@ -64,7 +64,7 @@ protected:
     MemberOptions AddMethod(std::string_view name, unsigned access, bool isStatic,
                             Member::Role role = Member::Role::Method) {
         MemberOptions options = AddMethod(name, access, isStatic, role, Call::result, Call::parameters, Call::Run);
-        if constexpr (Call::isNumeric) info.members.back().callNumbers = Call::RunNumbers;
+        if constexpr (Call::isNumeric) info.members.back().callNumeric = Call::RunOnStack;
         return options;
     }
 

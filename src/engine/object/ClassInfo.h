@@ -48,8 +48,8 @@ struct Member {
     Value constant; ///< What a field without `get` reads as.
 
     Value (*call)(void* self, const Argument* arguments) = nullptr;
-    /// The same call for a function of numbers alone; null for others. False when a number does not suit.
-    bool (*callNumbers)(void* self, const double* numbers, double& result) = nullptr;
+    /// The same call straight from the script stack, for a function of numbers alone; null for others.
+    int (*callNumeric)(lua_State*) = nullptr;
     int (*callWithStack)(lua_State*) = nullptr;
     std::span<const TypeInfo* const> parameters;
     std::vector<Value> defaults; ///< Of the last parameters.

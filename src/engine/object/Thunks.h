@@ -5,6 +5,7 @@
 
 #include "engine/base/Static.h"
 #include "engine/object/Convert.h"
+#include "engine/object/NumberStack.h"
 
 // The small functions through which a `Member` reaches native code. Only Class.h uses them.
 
@@ -64,6 +65,14 @@ std::remove_cvref_t<T> NumberAs(double number) {
     }
 }
 
+/// Reads the argument at `index` for a parameter of type `T`, as Lua's own functions read numbers: numbers in text
+/// count. False when it is none or does not suit. Always inlined, since with Lua's own steps it is the whole call.
+template <Numeric T>
+[[gnu::always_inline]] inline bool NumberAt(lua_State* L, int index, double& number) {
+    number = numberStack.number(L, index);
+    return (number != 0 || numberStack.isNumber(L, index)) && Suits<T>(number);
+}
+
 /// Calls `Function`, on a `Self` unless that is void.
 template <class Function, class Self, class Signature>
 struct Call;
@@ -82,13 +91,12 @@ struct Call<Function, Self, Signature<R, Args...>> {
         }
     }
 
-    /// A function of numbers alone also has a form that takes and gives them as they are, with no `Value` between.
+    /// A function of numbers alone is also called straight from the script stack, with no `Value` between.
     static constexpr bool isNumeric = (Numeric<Args> && ...) && (std::is_void_v<R> || Numeric<R>);
 
-    /// False, without calling, when a number does not suit its parameter. `result` is left alone for a void function.
-    static bool RunNumbers(void* self, const double* numbers, double& result) {
-        return RunNumbers(self, numbers, result, std::index_sequence_for<Args...>());
-    }
+    /// Whatever it does not expect, such as a missing argument, one of another kind or a number that does not suit,
+    /// goes the general way, so that it answers as that does.
+    static int RunOnStack(lua_State* L) { return RunOnStack(L, std::index_sequence_for<Args...>()); }
 
     static Value Get(void* self) { return Run(self, nullptr); }
     static void Set(void* self, const Value& value) {
@@ -97,22 +105,34 @@ struct Call<Function, Self, Signature<R, Args...>> {
     }
 
     template <size_t... I>
-    static bool RunNumbers([[maybe_unused]] void* self, [[maybe_unused]] const double* numbers, double& result,
-                           std::index_sequence<I...>) {
-        if (!(Suits<Args>(numbers[I]) && ...)) return false;
-        const auto call = [&] {
-            if constexpr (std::is_void_v<Self>) {
-                return Function{}(NumberAs<Args>(numbers[I])...);
-            } else {
-                return Function{}(*SelfAs<Self>(self), NumberAs<Args>(numbers[I])...);
-            }
-        };
-        if constexpr (std::is_void_v<R>) {
-            call();
-        } else {
-            result = static_cast<double>(call());
+    static int RunOnStack(lua_State* L, std::index_sequence<I...>) {
+        void* self = nullptr;
+        if constexpr (!std::is_void_v<Self>) {
+            if (!(self = numberStack.instance(L, ClassOf<Self>()))) return numberStack.callGenerally(L);
         }
-        return true;
+        constexpr int first = std::is_void_v<Self> ? 1 : 2;
+        [[maybe_unused]] double numbers[sizeof...(Args) + 1];
+        if (!(NumberAt<Args>(L, first + static_cast<int>(I), numbers[I]) && ...)) return numberStack.callGenerally(L);
+        try {
+            const auto call = [&] {
+                if constexpr (std::is_void_v<Self>) {
+                    return Function{}(NumberAs<Args>(numbers[I])...);
+                } else {
+                    return Function{}(*SelfAs<Self>(self), NumberAs<Args>(numbers[I])...);
+                }
+            };
+            if constexpr (std::is_void_v<R>) {
+                call();
+                return 0;
+            } else {
+                numberStack.pushNumber(L, static_cast<double>(call()));
+                return 1;
+            }
+        } catch (const std::exception& failure) {
+            // The script's error unwinds through here, and the exception is gone once it has.
+            numberStack.raise(L, failure.what());
+            return 0;
+        }
     }
 
     template <size_t... I>

@@ -44,7 +44,7 @@ void Remember(lua_State* L, Slot slot, const ClassInfo& type) {
 }
 
 /// The first use of a name. Replaces the nil on top with the member, and enters it in the member table.
-void FindMember(lua_State* L) {
+[[gnu::noinline, gnu::cold]] void FindMember(lua_State* L) {
     lua_pop(L, 1);
     ClassBinder& binder = LuaState::Of(L).Binder();
     if (lua_type(L, 2) != LUA_TSTRING) RaiseUnknownMember(L);

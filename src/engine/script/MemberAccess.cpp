@@ -49,12 +49,12 @@ auto AsMemberOf(lua_State* L, const ClassInfo& type, const Member& member, Body&
     }
 }
 
-/// Null unless the first argument is a living instance of the member's class.
-void* SelfFor(lua_State* L, const Member& member) {
+/// Null unless the first argument is a living instance of `type`.
+void* SelfFor(lua_State* L, const ClassInfo& type) {
     Box* box = BoxAt(L, 1);
     if (!box) return nullptr;
     const ClassInfo* actual = box->value.InstanceClass();
-    return (actual ? actual : box->shownAs)->Is(*member.owner) ? box->value.Self() : nullptr;
+    return (actual ? actual : box->shownAs)->Is(type) ? box->value.Self() : nullptr;
 }
 
 void* SelfOf(const Member& field, Box* box) {
@@ -158,7 +158,7 @@ std::optional<size_t> ReadArguments(lua_State* L, const Member& method, Match ma
 /// As is the custom in Lua, it ignores further arguments.
 int CallOnly(lua_State* L, const Member& method) {
     void* self = nullptr;
-    if (!method.isStatic && !(self = SelfFor(L, method))) ThrowWrongSelf(L, method);
+    if (!method.isStatic && !(self = SelfFor(L, *method.owner))) ThrowWrongSelf(L, method);
     Arguments arguments;
     if (const auto misfit = ReadArguments(L, method, Match::Loose, arguments)) ThrowWrongArgument(L, method, *misfit);
     return Return(L, method.call(self, arguments.Data()), *method.type);
@@ -171,7 +171,7 @@ int CallBestOf(lua_State* L, const Overloads& overloads) {
     for (const Match match : {Match::Exact, Match::Loose}) {
         for (const Member* method : overloads.members) {
             if (count >= FirstArgument(*method) + static_cast<int>(method->parameters.size())) continue;
-            void* self = method->isStatic ? nullptr : SelfFor(L, *method);
+            void* self = method->isStatic ? nullptr : SelfFor(L, *method->owner);
             Arguments arguments;
             if ((!method->isStatic && !self) || ReadArguments(L, *method, match, arguments)) continue;
             return Return(L, method->call(self, arguments.Data()), *method->type);
@@ -183,43 +183,17 @@ int CallBestOf(lua_State* L, const Overloads& overloads) {
     throw Error("no form takes ({})", given);
 }
 
-/// Reads the numbers straight off the stack into the numeric form of the call. Anything else, such as a missing
-/// argument, one of another type or a number that does not suit, takes the long way, which knows what to do or say.
-template <int count, bool isStatic, bool givesNumber>
-int CallNumeric(lua_State* L) {
-    const auto& overloads = *static_cast<const Overloads*>(lua_touserdata(L, lua_upvalueindex(1)));
-    const Member& method = *overloads.members.front();
-    void* self = nullptr;
-    if constexpr (!isStatic) {
-        if (!(self = SelfFor(L, method))) return CallOverloads(L, overloads);
-    }
-    constexpr int first = isStatic ? 1 : 2;
-    std::array<double, std::max(count, 1)> numbers;
-    for (int i = 0; i < count; ++i) {
-        if (lua_type(L, first + i) != LUA_TNUMBER) return CallOverloads(L, overloads);
-        numbers[i] = lua_tonumber(L, first + i);
-    }
-    double result = 0;
-    const bool suits =
-        AsMemberOf(L, *overloads.type, method, [&] { return method.callNumbers(self, numbers.data(), result); });
-    if (!suits) return CallOverloads(L, overloads);
-    if constexpr (givesNumber) lua_pushnumber(L, result);
-    return givesNumber;
+const Overloads& OverloadsOfCall(lua_State* L) {
+    return *static_cast<const Overloads*>(lua_touserdata(L, lua_upvalueindex(1)));
 }
 
-template <bool isStatic, bool givesNumber, size_t... counts>
-lua_CFunction NumericCallFor(size_t count, std::index_sequence<counts...>) {
-    lua_CFunction found = nullptr;
-    ((count == counts ? found = CallNumeric<counts, isStatic, givesNumber> : found), ...);
-    return found;
+int CallGenerally(lua_State* L) {
+    return CallOverloads(L, OverloadsOfCall(L));
 }
 
-template <bool isStatic>
-lua_CFunction NumericCallFor(const Member& method) {
-    constexpr auto counts = std::make_index_sequence<5>();
-    const size_t count = method.parameters.size();
-    return method.type->kind == Kind::None ? NumericCallFor<isStatic, false>(count, counts)
-                                           : NumericCallFor<isStatic, true>(count, counts);
+[[noreturn]] void RaiseFailure(lua_State* L, const char* message) {
+    const Overloads& overloads = OverloadsOfCall(L);
+    RaiseMemberError(L, *overloads.type, *overloads.members.front(), message);
 }
 
 /// A table of "+=" and a function adds it, and one of anything else and a function removes it.
@@ -252,9 +226,16 @@ int CallOverloads(lua_State* L, const Overloads& overloads) {
 }
 
 lua_CFunction NumericCallOf(const Overloads& overloads) {
+    // Lua's own functions go in as they are, so that a number costs what it costs Lua's own library.
+    static const bool isReady = (numberStack = {.number = lua_tonumber,
+                                                .isNumber = lua_isnumber,
+                                                .pushNumber = lua_pushnumber,
+                                                .instance = SelfFor,
+                                                .callGenerally = CallGenerally,
+                                                .raise = RaiseFailure},
+                                 true);
     const Member& method = *overloads.members.front();
-    if (overloads.members.size() != 1 || !method.callNumbers) return nullptr;
-    return method.isStatic ? NumericCallFor<true>(method) : NumericCallFor<false>(method);
+    return isReady && overloads.members.size() == 1 ? method.callNumeric : nullptr;
 }
 
 int CallWithStack(lua_State* L, const Overloads& overloads) {

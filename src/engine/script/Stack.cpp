@@ -277,8 +277,13 @@ bool TryRead(lua_State* L, int index, const TypeInfo& type, Match match, Value& 
             if (match == Match::Exact) return false;
             [[fallthrough]];
         case LUA_TSTRING:
-            if (type.kind == Kind::Text) value = TextAt(L, index);
-            return type.kind == Kind::Text;
+            if (type.kind == Kind::Text) {
+                value = TextAt(L, index);
+                return true;
+            }
+            // As Lua's own functions do, a loose match reads a number in text.
+            return type.kind == Kind::Number && match == Match::Loose && lua_isnumber(L, index) &&
+                   ReadNumber(L, index, type, match, value);
         case LUA_TTABLE: return ReadTable(L, Absolute(L, index), type, match, value);
         case LUA_TFUNCTION: return type.kind == Kind::Callback && ReadCallback(L, Absolute(L, index), value);
         default: {
