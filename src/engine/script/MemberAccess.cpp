@@ -53,6 +53,10 @@ auto AsMemberOf(lua_State* L, const ClassInfo& type, const Member& member, Body&
 void* SelfFor(lua_State* L, const ClassInfo& type) {
     Box* box = BoxAt(L, 1);
     if (!box) return nullptr;
+    if (box->value.GetKind() == Kind::Object) {
+        auto* object = static_cast<Object*>(box->value.Self());
+        return object && object->Type().Is(type) ? object : nullptr;
+    }
     const ClassInfo* actual = box->value.InstanceClass();
     return (actual ? actual : box->shownAs)->Is(type) ? box->value.Self() : nullptr;
 }
@@ -68,11 +72,11 @@ void* SelfOf(const Member& field, Box* box) {
                                                       : "the object has been destroyed");
 }
 
-/// Numbers are most of what crosses, so they take a short cut both ways.
+/// Numbers are most of what crosses, so they take a short cut both ways. Numbers in text count, as in `TryRead`.
 bool ReadPlainNumber(lua_State* L, int index, const TypeInfo& type, double& number) {
-    if (type.kind != Kind::Number || lua_type(L, index) != LUA_TNUMBER) return false;
+    if (type.kind != Kind::Number) return false;
     number = lua_tonumber(L, index);
-    return std::isfinite(number);
+    return (number != 0 || lua_isnumber(L, index)) && std::isfinite(number);
 }
 
 int FirstArgument(const Member& method) {

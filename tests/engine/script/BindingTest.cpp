@@ -145,6 +145,7 @@ TEST_F(Binding, NamesClassAndMemberInEveryMistake) {
         {"Unit.Scale('two', 1)", "Unit.Scale: argument 1: expected number, got string"},
         {"Unit.Scale(2)", "Unit.Scale: argument 2: expected integer, got no value"},
         {"unit.Hit(io.stdout)", "Unit.Hit: expected to be called on a Unit, got userdata"},
+        {"unit.Hit(newproxy())", "Unit.Hit: expected to be called on a Unit, got userdata"},
         {"Unit.Hit(Engine.Vector3())", "Unit.Hit: expected to be called on a Unit"},
         {"Unit.Pick({}, true)", "Unit.Pick: no form takes (table, boolean)"},
         {"Unit.Fail()", "Unit.Fail: it broke"},
