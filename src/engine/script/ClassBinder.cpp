@@ -65,7 +65,7 @@ void Remember(lua_State* L, Slot slot, const ClassInfo& type) {
 }
 
 /// Leaves the member named by the second argument on top, and gives it when it is a field.
-const Member* LookUp(lua_State* L) {
+[[gnu::always_inline]] inline const Member* LookUp(lua_State* L) {
     lua_pushvalue(L, 2);
     lua_rawget(L, memberTable);
     switch (lua_type(L, -1)) {
