@@ -10,7 +10,7 @@ class ClassInfo;
 /// function a method, without the general way's conversions. The binding fills it in; this layer knows no more of the
 /// script language than these few steps.
 struct NumberStack {
-    /// Zero for what is not a number, and for what `isNumber` then tells apart.
+    /// Zero for what is not a number, which `isNumber` then tells from a true zero.
     double (*number)(lua_State* L, int index) = nullptr;
     int (*isNumber)(lua_State* L, int index) = nullptr;
     void (*pushNumber)(lua_State* L, double number) = nullptr;
@@ -25,6 +25,7 @@ struct NumberStack {
     void (*raise)(lua_State* L, const char* message) = nullptr;
 };
 
+/// Set once, before the binding hands out the first such function; only read after that.
 inline NumberStack numberStack;
 
 } // namespace vorpel
