@@ -53,6 +53,7 @@ auto AsMemberOf(lua_State* L, const ClassInfo& type, const Member& member, Body&
 void* SelfFor(lua_State* L, const ClassInfo& type) {
     Box* box = BoxAt(L, 1);
     if (!box) return nullptr;
+    // Objects, what methods are called on most, ask their kind once.
     if (box->value.GetKind() == Kind::Object) {
         auto* object = static_cast<Object*>(box->value.Self());
         return object && object->Type().Is(type) ? object : nullptr;
