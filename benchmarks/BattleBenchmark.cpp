@@ -83,9 +83,9 @@ VORPEL_BENCHMARK(BattleFrame) {
     };
     const auto frames = [&] { battle->Frames(30); };
     const std::function<void()> works[] = {frames, frames};
-    const std::vector<double> seconds = BestSecondsInTurn(works, 15, makeNext);
+    const std::vector<double> costs = BestCostsInTurn(works, 15, makeNext);
     battle.reset();
-    Report("a battle frame of 2,000 units, per unit", "of 200", seconds[0] / counts[0] / (seconds[1] / counts[1]),
+    Report("a battle frame of 2,000 units, per unit", "of 200", costs[0] / counts[0] / (costs[1] / counts[1]),
            AtMost(1.5));
 }
 

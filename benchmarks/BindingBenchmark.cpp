@@ -48,9 +48,9 @@ VORPEL_BENCHMARK(Binding) {
                 {"a field write", "c.total = 1", 1.6}};
     std::vector<std::function<void()>> works{loop("x = max(1, 2)")};
     for (const auto& row : rows) works.push_back(loop(row.statement));
-    const std::vector<double> seconds = BestSecondsInTurn(works, 60);
+    const std::vector<double> costs = BestCostsInTurn(works, 60);
     for (size_t i = 0; i < std::size(rows); ++i) {
-        Report(fmt::format("Lua binding: {}", rows[i].name), "math.max(1, 2)", seconds[i + 1] / seconds[0],
+        Report(fmt::format("Lua binding: {}", rows[i].name), "math.max(1, 2)", costs[i + 1] / costs[0],
                AtMost(rows[i].bound));
     }
 }

@@ -20,8 +20,8 @@ VORPEL_BENCHMARK(IdleCanvas) {
     }
     game.Frames();
 
-    const double idle = BestSeconds([&] { game.Frames(frames); });
-    const double rebuilding = BestSeconds([&] {
+    const double idle = BestCost([&] { game.Frames(frames); });
+    const double rebuilding = BestCost([&] {
         for (int frame = 0; frame < frames; ++frame) {
             for (TXImage* image : images) image->SetVerticesDirty();
             game.Frames();

@@ -20,8 +20,8 @@ VORPEL_BENCHMARK(Cipher) {
 
     const std::function<void()> works[] = {[&] { Pike::ctx_encode(ctx, data); },
                                            [&] { RC4(&key, data.size(), data.data(), data.data()); }};
-    const std::vector<double> seconds = BestSecondsInTurn(works, runs);
-    Report("Link cipher, bytes a second", "OpenSSL's RC4", seconds[1] / seconds[0], AtLeast(1.5));
+    const std::vector<double> costs = BestCostsInTurn(works, runs);
+    Report("Link cipher, bytes a second", "OpenSSL's RC4", costs[1] / costs[0], AtLeast(1.5));
 }
 
 } // namespace vorpel

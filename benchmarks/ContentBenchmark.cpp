@@ -43,7 +43,7 @@ double ResidentBytes() {
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
-double SecondsPerPackage(int count) {
+double CostPerPackage(int count) {
     TestWorld game;
     game.MakeWorld();
     SourceFiles files;
@@ -59,12 +59,12 @@ double SecondsPerPackage(int count) {
         SingtonMng::Destroy();
         game.Frames();
     };
-    return BestSeconds(loadAndUnloadAll) / count;
+    return BestCost(loadAndUnloadAll) / count;
 }
 
 } // namespace
 
-VORPEL_BENCHMARK(Download) {
+VORPEL_TIMED_BENCHMARK(Download) {
     constexpr size_t size = 256 << 20;
     const BulkHost host(size);
     const TempFolder folder;
@@ -72,7 +72,7 @@ VORPEL_BENCHMARK(Download) {
 
     const double memoryBefore = ResidentBytes();
     double memoryAtMost = 0;
-    const double ours = BestSeconds([&] {
+    const double ours = BestCost([&] {
         Files::Remove(target);
         ResumableTransfer transfer;
         transfer.Measure(host.url, target);
@@ -82,17 +82,18 @@ VORPEL_BENCHMARK(Download) {
         }
         if (Files::Size(target) != size) throw Error("the download has failed");
     });
-    const double curl = BestSeconds([&] {
+    const double curl = BestCost([&] {
         Files::Remove(target);
         if (std::system(fmt::format("curl -sf -o '{}' {}", target.string(), host.url).c_str()))
             throw Error("curl has failed");
     });
     Report("Resumable download: speed over 256 MB", "curl", curl / ours, AtLeast(0.8));
-    Report("Resumable download: memory taken", "the file's size", (memoryAtMost - memoryBefore) / size, AtMost(0.1));
+    ReportFigure("Resumable download: memory taken", "the file's size", (memoryAtMost - memoryBefore) / size,
+                 AtMost(0.1));
 }
 
 VORPEL_BENCHMARK(Packages) {
-    Report("Loading 2,000 packages: cost of each", "that among 200", SecondsPerPackage(2000) / SecondsPerPackage(200),
+    Report("Loading 2,000 packages: cost of each", "that among 200", CostPerPackage(2000) / CostPerPackage(200),
            AtMost(1.5));
 }
 

@@ -23,11 +23,11 @@ VORPEL_BENCHMARK(ScriptJson) {
     const std::function<void()> works[] = {run("cjson.decode(text)"), run("LuaJson.decode(text)"),
                                            run("cjson.encode(units)"), run("LuaJson.encode(units)")};
     // The collector stays out of what is timed.
-    const std::vector<double> seconds =
-        BestSecondsInTurn(works, 30, [&] { game.Run("collectgarbage(); collectgarbage('stop')"); });
+    const std::vector<double> costs =
+        BestCostsInTurn(works, 30, [&] { game.Run("collectgarbage(); collectgarbage('stop')"); });
     game.Run("collectgarbage('restart')");
-    Report("LuaJson: speed of decoding 1 MB", "lua-cjson", seconds[0] / seconds[1], AtLeast(2));
-    Report("LuaJson: speed of encoding 1 MB", "lua-cjson", seconds[2] / seconds[3], AtLeast(2));
+    Report("LuaJson: speed of decoding 1 MB", "lua-cjson", costs[0] / costs[1], AtLeast(2));
+    Report("LuaJson: speed of encoding 1 MB", "lua-cjson", costs[2] / costs[3], AtLeast(2));
 }
 
 } // namespace vorpel

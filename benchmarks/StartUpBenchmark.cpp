@@ -30,14 +30,14 @@ void RunIn(const TempFolder& folder, const std::string& command) {
 }
 
 StartUpCost CostOf(const TempFolder& folder, const std::string& command) {
-    const double seconds = BestSeconds([&] { RunIn(folder, command); });
+    const double seconds = BestCost([&] { RunIn(folder, command); });
     return {seconds, std::stod(folder.Read("peak.txt"))};
 }
 
 } // namespace
 
 // Both games draw one rectangle, off-screen, and quit.
-VORPEL_BENCHMARK(StartUp) {
+VORPEL_TIMED_BENCHMARK(StartUp) {
     const TempFolder folder;
     folder.Write("source/game.json", R"({
         "name": "Least", "identifier": "org.example.least", "version": "1.0.0", "content_version": "1.0.0",
@@ -62,7 +62,7 @@ VORPEL_BENCHMARK(StartUp) {
     const StartUpCost own = CostOf(folder, vorpel + " run app --headless --size 375x750");
     const StartUpCost other = CostOf(folder, "love other");
     Report("time from start to first frame and exit", "LÖVE", own.seconds / other.seconds, AtMost(1));
-    Report("memory of that run", "LÖVE", own.kilobytes / other.kilobytes, AtMost(1));
+    ReportFigure("memory of that run", "LÖVE", own.kilobytes / other.kilobytes, AtMost(1));
 }
 
 } // namespace vorpel

@@ -9,7 +9,7 @@ namespace vorpel {
 namespace {
 
 /// Rebuilds a text of that length until 200,000 characters have been laid out.
-double SecondsOfRebuilding(TText& text, size_t length) {
+double CostOfRebuilding(TText& text, size_t length) {
     constexpr size_t characterCount = 200'000;
     std::string tagged;
     while (tagged.size() < length)
@@ -17,7 +17,7 @@ double SecondsOfRebuilding(TText& text, size_t length) {
             "The <color=#ff8000>quick <color=red>fox</color></color> jumps over a lazy dog, and "
             "then runs away. ";
     text.SetText(tagged.substr(0, length));
-    return BestSeconds([&] {
+    return BestCost([&] {
         for (size_t done = 0; done < characterCount; done += length) {
             text.SetVerticesDirty();
             CanvasSystem::Get().UpdateNow();
@@ -35,7 +35,7 @@ VORPEL_BENCHMARK(TextRebuild) {
     text.rectTransform().SetSize({600, 100});
     for (const char* font : {"dynamic", "distance-field"}) {
         Report(fmt::format("Text rebuild of 10,000 characters ({})", font), "100 characters, per character",
-               SecondsOfRebuilding(text, 10'000) / SecondsOfRebuilding(text, 100), AtMost(1.5));
+               CostOfRebuilding(text, 10'000) / CostOfRebuilding(text, 100), AtMost(1.5));
         text.SetSDFFont(BlockSDFFont());
     }
     test.EndWorld();

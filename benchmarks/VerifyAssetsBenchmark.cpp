@@ -28,17 +28,17 @@ void WriteListedFiles(const Path& folder, int count, size_t size) {
     Files::Write(folder / PackageFileName("appconfig"), PackAssets({{"appconfig.asset", manifest.Write()}}));
 }
 
-VORPEL_BENCHMARK(VerifyAssets) {
+VORPEL_TIMED_BENCHMARK(VerifyAssets) {
     TestWorld test;
     test.MakeWorld();
     const Path folder = test.folder / "update";
     WriteListedFiles(folder, 200, 1 << 20);
 
     const std::string md5sum = fmt::format("md5sum '{}'/* > /dev/null", folder.native());
-    const double yardstick = BestSeconds([&] {
+    const double yardstick = BestCost([&] {
         if (std::system(md5sum.c_str()) != 0) throw Error("md5sum has failed");
     });
-    const double measured = BestSeconds([&] {
+    const double measured = BestCost([&] {
         if (!AppConfig::VerifyAssets(folder)) throw Error("The files were not verified");
     });
     Report("VerifyAssets of 200 files of 1 MB, speed", "md5sum", yardstick / measured, AtLeast(2.5));
