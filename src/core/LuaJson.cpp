@@ -5,7 +5,8 @@
 
 namespace vorpel {
 
-/// JSON for scripts. Its functions work on the Lua stack itself, so a document is never built twice.
+/// JSON for scripts. Its functions work on the Lua stack itself, so a document is never built twice. Where `decode`
+/// gives nil it gives the reason as well, as Lua's own functions do.
 class LuaJson {
 public:
     static void Describe(Class<LuaJson>& c) {
@@ -25,8 +26,10 @@ private:
         size_t size = 0;
         const char* text = lua_tolstring(L, 1, &size);
         if (!text && !lua_isnoneornil(L, 1)) throw Error("argument 1: expected string, got {}", KindAt(L, 1));
-        PushDecodedJson(L, text ? std::string_view(text, size) : "null");
-        return 1;
+        const auto reason = PushDecodedJson(L, text ? std::string_view(text, size) : "null");
+        if (!reason) return 1;
+        lua_pushlstring(L, reason->data(), reason->size());
+        return 2;
     }
 
     static int Encode(lua_State* L) {

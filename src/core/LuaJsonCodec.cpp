@@ -263,16 +263,18 @@ void CopyTop(lua_State* L, int copies, int depth) {
 
 } // namespace
 
-void PushDecodedJson(lua_State* L, std::string_view text) {
+std::optional<std::string> PushDecodedJson(lua_State* L, std::string_view text) {
     const int top = lua_gettop(L);
+    std::string reason = "the JSON text holds no array or object";
     try {
         TableBuilder::Push(L, text);
-        if (lua_istable(L, -1)) return;
-    } catch (const Error&) {
-        // Scripts learn of it by the nil.
+        if (lua_istable(L, -1)) return std::nullopt;
+    } catch (const Error& error) {
+        reason = error.what();
     }
     lua_settop(L, top);
     lua_pushnil(L);
+    return reason;
 }
 
 std::optional<std::string> EncodeAsJson(lua_State* L, int index) {

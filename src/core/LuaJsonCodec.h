@@ -12,8 +12,9 @@ namespace vorpel {
 
 constexpr int maxLuaJsonDepth = 1000;
 
-/// Pushes the table that the text describes, or nil for a text that is broken, too deep, or no array or object.
-void PushDecodedJson(lua_State* L, std::string_view text);
+/// Pushes the table that the text describes, or nil for a text that is broken, too deep, or no array or object, and
+/// then gives the reason, which for a broken text says where it breaks.
+std::optional<std::string> PushDecodedJson(lua_State* L, std::string_view text);
 
 /// None for a value that JSON cannot hold, which includes one that is cyclic or too deep.
 std::optional<std::string> EncodeAsJson(lua_State* L, int index);

@@ -135,8 +135,24 @@ TEST_F(ScriptUtilities, JsonReadsALongDocumentOfRepeatedNamesAndTexts) {
     ASSERT_GT(Eval<int>("#text"), 40000);
     EXPECT_TRUE(Eval<bool>("same(LuaJson.decode(text), units)"));
     EXPECT_EQ(Eval<int>("depth(LuaJson.decode(deep))"), 1000);
-    EXPECT_TRUE(Eval<bool>("select('#', LuaJson.decode('[' .. deep .. ']')) == 1"));
+    EXPECT_TRUE(Eval<bool>("select('#', LuaJson.decode('[' .. deep .. ']')) == 2"));
     EXPECT_TRUE(Eval<bool>("LuaJson.decode('[' .. deep .. ']') == nil"));
+}
+
+TEST_F(ScriptUtilities, JsonSaysWhyItGivesNilAndWhereTheTextBreaks) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"('{"a": [1,\n  2 3]}')", "invalid JSON in line 2, column 5: "},
+        {"'[1,'", "invalid JSON in line 1, column 4: "},
+        {R"('[\n' .. ('['):rep(1000) .. (']'):rep(1000) .. ']')",
+         "invalid JSON in line 2, column 1000: nested more than 1000 levels deep"},
+        {"'5'", "the JSON text holds no array or object"},
+    };
+    for (const auto& [text, reason] : cases) {
+        Run(fmt::format("result, reason = LuaJson.decode({})", text));
+        EXPECT_TRUE(Eval<bool>("result == nil")) << text;
+        EXPECT_THAT(Eval<std::string>("reason"), HasSubstr(reason)) << text;
+    }
+    EXPECT_TRUE(Eval<bool>("select('#', LuaJson.decode('[5]')) == 1"));
 }
 
 TEST_F(ScriptUtilities, UnescapesAsARegularExpressionDoes) {

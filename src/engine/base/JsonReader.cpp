@@ -11,39 +11,86 @@
 namespace vorpel {
 namespace {
 
-/// Reads every part of a value, and so throws at the first fault.
-void Visit(simdjson::ondemand::value value, int depth) {
+/// Reads every part of a value, and so throws at the first fault. While it reads a text, a number or a literal, it
+/// holds its place in `scalar`, since a fault inside one leaves the document's own place after it.
+void Visit(simdjson::ondemand::value value, const char*& scalar) {
     using Type = simdjson::ondemand::json_type;
-    constexpr int deepestSearch = 256;
-    if (depth > deepestSearch) return;
-    switch (value.type()) {
-        case Type::array:
-            for (auto item : value.get_array()) Visit(item.value(), depth + 1);
-            break;
-        case Type::object:
-            for (auto member : value.get_object()) Visit(member.value().value(), depth + 1);
-            break;
+    const Type type = value.type();
+    if (type == Type::array) {
+        for (auto item : value.get_array()) Visit(item.value(), scalar);
+        return;
+    }
+    if (type == Type::object) {
+        for (auto member : value.get_object()) Visit(member.value().value(), scalar);
+        return;
+    }
+    scalar = value.raw_json_token().data();
+    switch (type) {
         case Type::number: value.get_double().value(); break;
         case Type::string: value.get_string().value(); break;
         case Type::boolean: value.get_bool().value(); break;
         default: value.is_null().value();
     }
+    scalar = nullptr;
+}
+
+/// Where a place lies, for a person: lines and characters counted from 1.
+std::string PlaceText(std::string_view text, const char* place) {
+    const std::string_view before = text.substr(0, place - text.data());
+    const size_t lineStart = before.rfind('\n') + 1;
+    const auto isFirstByte = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; };
+    return fmt::format(" in line {}, column {}", 1 + std::ranges::count(before, '\n'),
+                       1 + std::count_if(before.begin() + lineStart, before.end(), isFirstByte));
+}
+
+/// The first byte that is not part of a whole UTF-8 character.
+const char* FirstBrokenCharacter(std::string_view text) {
+    constexpr std::string_view replacement = "\uFFFD";
+    for (size_t position = 0; position < text.size();) {
+        const size_t start = position;
+        if (NextCharacter(text, position) == U'\uFFFD' && !text.substr(start).starts_with(replacement)) {
+            return text.data() + start;
+        }
+    }
+    return text.data() + text.size();
 }
 
 /// The fast parser does not say where it stopped, so a broken text is read once more, piece by piece.
-std::string PlaceOfFault(const simdjson::padded_string& text) {
+std::string PlaceOfFault(const simdjson::padded_string& padded, simdjson::error_code fault) {
+    const std::string_view text(padded.data(), padded.size());
+    if (fault == simdjson::UTF8_ERROR) return PlaceText(text, FirstBrokenCharacter(text));
     simdjson::ondemand::parser parser;
     simdjson::ondemand::document document;
-    if (parser.iterate(text).get(document)) return "";
+    if (parser.iterate(padded).get(document)) return PlaceText(text, text.data() + text.size());
+    const char* place = nullptr;
     try {
-        Visit(document.get_value(), 0);
+        // When the value is whole, what follows it is the fault.
+        Visit(document.get_value(), place);
     } catch (const simdjson::simdjson_error&) {
-        const char* place = nullptr;
-        if (document.current_location().get(place) == simdjson::SUCCESS && place > text.data()) {
-            return fmt::format(" in line {}", 1 + std::count(text.data(), place, '\n'));
+        // The document stopped at the fault, or after it.
+    }
+    if (!place && document.current_location().get(place) != simdjson::SUCCESS) place = text.data() + text.size();
+    return PlaceText(text, place);
+}
+
+/// The bracket that opens the level below `maxDepth`, or the end of the text.
+const char* OpeningBeyond(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t position = 0; position < text.size(); ++position) {
+        const char byte = text[position];
+        if (inString) {
+            if (byte == '\\') ++position;
+            inString = byte != '"';
+        } else if (byte == '"') {
+            inString = true;
+        } else if (byte == '[' || byte == '{') {
+            if (++depth > maxDepth) return text.data() + position;
+        } else if (byte == ']' || byte == '}') {
+            --depth;
         }
     }
-    return "";
+    return text.data() + text.size();
 }
 
 /// The parser refuses whole numbers beyond 64 bits, but takes the same numbers with a fraction.
@@ -83,8 +130,10 @@ JsonReader::JsonReader(std::string_view text) {
     if (fault == simdjson::NUMBER_ERROR) fault = parsing.parse(WithLongWholesAsFractions(text)).error();
     if (fault) {
         Keep(std::move(taken));
-        throw Error("invalid JSON{}: {}", PlaceOfFault(simdjson::padded_string(text)), simdjson::error_message(fault));
+        throw Error("invalid JSON{}: {}", PlaceOfFault(simdjson::padded_string(text), fault),
+                    simdjson::error_message(fault));
     }
+    source = text;
     tape = parsing.doc.tape.get();
     strings = parsing.doc.string_buf.get();
     parser = taken.release();
@@ -104,8 +153,9 @@ void JsonReader::Keep(std::unique_ptr<Parser> used) {
     if (!Spare() && used->parser.capacity() <= largestKeptCapacity) Spare() = std::move(used);
 }
 
-void JsonReader::ThrowTooDeep(int maxDepth) {
-    throw Error("invalid JSON: nested more than {} levels deep", maxDepth);
+void JsonReader::ThrowTooDeep(std::string_view text, int maxDepth) {
+    throw Error("invalid JSON{}: nested more than {} levels deep", PlaceText(text, OpeningBeyond(text, maxDepth)),
+                maxDepth);
 }
 
 } // namespace vorpel

@@ -19,7 +19,7 @@ namespace vorpel {
 /// reader lives. The builder is a template argument, not a base class, so that its calls inline into the walk.
 class JsonReader {
 public:
-    /// Skips a byte-order mark. Throws for a broken text.
+    /// Skips a byte-order mark. Throws for a broken text, saying where it breaks. The text must outlive the reader.
     explicit JsonReader(std::string_view text);
     ~JsonReader();
     JsonReader(const JsonReader&) = delete;
@@ -29,7 +29,7 @@ public:
     template <class Builder>
     void Walk(Builder& builder, int maxDepth) const {
         constexpr size_t rootPlace = 1;
-        Walker<Builder>{builder, tape, strings, maxDepth}.Value(rootPlace, 0);
+        Walker<Builder>{builder, tape, strings, source, maxDepth}.Value(rootPlace, 0);
     }
 
 private:
@@ -37,7 +37,7 @@ private:
 
     static std::unique_ptr<Parser>& Spare();
     static void Keep(std::unique_ptr<Parser> used);
-    [[noreturn]] static void ThrowTooDeep(int maxDepth);
+    [[noreturn]] static void ThrowTooDeep(std::string_view text, int maxDepth);
 
     /// Walks the parser's tape, its flat record of the document. Each entry is a word with its kind in the top byte.
     /// An opening bracket holds the place just past its closing one in the low 32 bits and the number of its items or
@@ -101,17 +101,19 @@ private:
         }
 
         int Deeper(int depth) const {
-            if (depth >= maxDepth) ThrowTooDeep(maxDepth);
+            if (depth >= maxDepth) ThrowTooDeep(source, maxDepth);
             return depth + 1;
         }
 
         Builder& builder;
         const std::uint64_t* tape;
         const std::uint8_t* strings;
+        std::string_view source;
         int maxDepth;
     };
 
     Parser* parser;
+    std::string_view source;
     const std::uint64_t* tape;
     const std::uint8_t* strings;
 };
