@@ -1,8 +1,12 @@
 #include "engine/base/JsonWriter.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+
+#include <simdjson.h>
 
 #include "engine/base/Json.h"
 #include "engine/base/Utf.h"
@@ -71,8 +75,10 @@ bool NeedsCare(unsigned char byte) {
     return byte < ' ' || byte >= 0x80 || byte == '"' || byte == '\\';
 }
 
-void AppendEscaped(std::string& text, char32_t character) {
-    switch (character) {
+/// Writes a byte below 0x80 that cannot stand as itself in JSON text.
+void AppendEscaped(std::string& text, unsigned char byte) {
+    constexpr std::string_view hexDigits = "0123456789abcdef";
+    switch (byte) {
         case '"': text += "\\\""; break;
         case '\\': text += "\\\\"; break;
         case '\b': text += "\\b"; break;
@@ -81,9 +87,71 @@ void AppendEscaped(std::string& text, char32_t character) {
         case '\r': text += "\\r"; break;
         case '\t': text += "\\t"; break;
         default:
-            if (character >= ' ') return AppendCharacter(text, character);
-            text += fmt::format("\\u{:04x}", static_cast<int>(character));
+            const char escape[] = {'\\', 'u', '0', '0', hexDigits[byte >> 4], hexDigits[byte & 0xF]};
+            text.append(escape, sizeof(escape));
     }
+}
+
+/// Writes the string character by character, each broken one as U+FFFD.
+void AppendRepaired(std::string& text, std::string_view string) {
+    for (size_t position = 0; position < string.size();) {
+        const size_t start = position;
+        while (position < string.size() && !NeedsCare(string[position])) ++position;
+        text.append(string.data() + start, position - start);
+        if (position == string.size()) break;
+        const char32_t character = NextCharacter(string, position);
+        if (character < 0x80) {
+            AppendEscaped(text, static_cast<unsigned char>(character));
+        } else {
+            AppendCharacter(text, character);
+        }
+    }
+}
+
+using Word = std::uint64_t;
+
+/// A set high bit at each byte of the word that must be escaped, and maybe at bytes above the first of them.
+Word EscapedBytes(Word word) {
+    constexpr Word ones = 0x0101010101010101;
+    constexpr Word highBits = ones * 0x80;
+    const auto zeroBytes = [](Word bytes) { return (bytes - ones) & ~bytes & highBits; };
+    const Word belowSpace = (word - ones * ' ') & ~word & highBits;
+    return belowSpace | zeroBytes(word ^ (ones * '"')) | zeroBytes(word ^ (ones * '\\'));
+}
+
+/// Writes the string with what must be escaped escaped, and every other byte as it is. Gives whether any byte was
+/// 0x80 or above, and so whether it needs to be checked as UTF-8.
+bool AppendEscapedBytes(std::string& text, std::string_view string) {
+    const char* bytes = string.data();
+    const size_t size = string.size();
+    Word seen = 0;
+    size_t copied = 0;
+    size_t position = 0;
+    const auto escapeAt = [&](size_t at) {
+        text.append(bytes + copied, at - copied);
+        AppendEscaped(text, static_cast<unsigned char>(bytes[at]));
+        copied = at + 1;
+    };
+    while (position + sizeof(Word) <= size) {
+        Word word;
+        std::memcpy(&word, bytes + position, sizeof(word));
+        seen |= word;
+        const Word escaped = EscapedBytes(word);
+        if (!escaped) {
+            position += sizeof(Word);
+            continue;
+        }
+        // Below the lowest mark there is no false one.
+        position += static_cast<size_t>(std::countr_zero(escaped)) / 8;
+        escapeAt(position++);
+    }
+    for (; position < size; ++position) {
+        const auto byte = static_cast<unsigned char>(bytes[position]);
+        seen |= byte;
+        if (byte < ' ' || byte == '"' || byte == '\\') escapeAt(position);
+    }
+    text.append(bytes + copied, size - copied);
+    return (seen & 0x8080808080808080) != 0;
 }
 
 void AppendDigits(std::string& text, auto number) {
@@ -94,12 +162,11 @@ void AppendDigits(std::string& text, auto number) {
 } // namespace
 
 void AppendJsonString(std::string& text, std::string_view string) {
+    const size_t start = text.size();
     text += '"';
-    for (size_t position = 0; position < string.size();) {
-        const size_t start = position;
-        while (position < string.size() && !NeedsCare(string[position])) ++position;
-        text.append(string.data() + start, position - start);
-        if (position < string.size()) AppendEscaped(text, NextCharacter(string, position));
+    if (AppendEscapedBytes(text, string) && !simdjson::validate_utf8(string)) {
+        text.resize(start + 1);
+        AppendRepaired(text, string);
     }
     text += '"';
 }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Json.h"
+#include "engine/base/JsonWriter.h"
+#include "engine/base/Utf.h"
 
 namespace vorpel {
 namespace {
@@ -57,6 +59,22 @@ TEST(Json, SaysWhatIsWrong) {
     EXPECT_EQ(json.Get("none", 7), 7);
     // The parser's buffer still holds the end of the text before.
     EXPECT_EQ(Json::Parse(Json::Parse("12345").Write().substr(1)), Json(2345));
+}
+
+// Lines and columns count from 1, and a column counts characters, not bytes.
+TEST(Json, SaysWhereTheTextBreaks) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"{\n\"a\": 1,\n\"b\" 2\n}", "in line 3, column 5"},
+        {"[1, 2]\n  x", "in line 2, column 3"},
+        {"[1, 2", "in line 1, column 5"},
+        {"{\"é中\": tru}", "in line 1, column 8"},
+        {"[\"ab\", \"\\q\"]", "in line 1, column 8"},
+        {"[\"a\",\n \"b\xFF\"]", "in line 2, column 4"},
+        {"[1,\n" + std::string(300, '[') + std::string(300, ']') + "]", "in line 2, column 256: nested more than 256"},
+    };
+    for (const auto& [text, place] : cases) {
+        EXPECT_THAT([&] { Json::Parse(text); }, ThrowsMessage<Error>(HasSubstr(place))) << text;
+    }
 }
 
 } // namespace
