@@ -12,7 +12,7 @@ find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 
-pkg_check_modules(Lua REQUIRED IMPORTED_TARGET lua5.1-c++)
+pkg_check_modules(Lua REQUIRED IMPORTED_TARGET luajit)
 
 find_package(SDL2 REQUIRED)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)

@@ -3,6 +3,12 @@
 #include <cstdlib>
 #include <new>
 
+#include <malloc.h>
+
+#ifdef VORPEL_SANITIZED
+#include <sanitizer/allocator_interface.h>
+#endif
+
 namespace {
 
 thread_local std::size_t allocations = 0;
@@ -38,4 +44,13 @@ std::size_t vorpel::CountAllocations(const std::function<void()>& work) {
     const std::size_t before = allocations;
     work();
     return allocations - before;
+}
+
+std::size_t vorpel::LiveHeapBytes() {
+#ifdef VORPEL_SANITIZED
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
 }

@@ -39,8 +39,13 @@ void OpenModuleLoading(lua_State* L) {
     lua_register(L, "dofile", DoFile);
     lua_register(L, "loadfile", LoadFile);
 
-    // The first searcher, which serves package.preload, stays.
+    // The first searcher, which serves package.preload, stays; but not for the foreign-function library, which would
+    // let any script, downloaded ones among them, call into native code.
     lua_getglobal(L, "package");
+    lua_getfield(L, -1, "preload");
+    lua_pushnil(L);
+    lua_setfield(L, -2, "ffi");
+    lua_pop(L, 1);
     lua_getfield(L, -1, "loaders");
     for (int searcher = static_cast<int>(lua_objlen(L, -1)); searcher > 1; --searcher) {
         lua_pushnil(L);

@@ -64,7 +64,10 @@ void ResumeCoroutine(lua_State* L, const CallTarget& coroutine, int ticket) {
     lua_rawget(L, -2);
     if (lua_tointeger(L, -1) != ticket || lua_status(thread) != LUA_YIELD) return;
 
+#ifndef LUAJIT_VERSION
+    // Lua 5.1 counts nested C calls per thread; LuaJIT declares this but keeps no such count.
     lua_setlevel(L, thread);
+#endif
     const int status = lua_resume(thread, 0);
     if (status == 0 || status == LUA_YIELD) return lua_settop(thread, 0);
 

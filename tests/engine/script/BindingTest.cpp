@@ -52,6 +52,9 @@ struct Unit : Behaviour {
         c.StaticMethod("Invert", [](Bytes& bytes) { bytes.at(0) ^= 0x20; });
         c.StaticMethod("Split", [] { return std::tuple(1, std::string("two")); });
         c.StaticMethod("Fail", [] { throw Error("it broke"); });
+        c.StaticMethod("Refuse", [](const std::string& reason, std::vector<std::string> more) {
+            throw Error("{} and {} more", reason, more.size());
+        });
         c.StaticMethod("Scale", [](float x, std::int64_t times) { return x * static_cast<float>(times); });
     }
 
@@ -154,6 +157,7 @@ TEST_F(Binding, NamesClassAndMemberInEveryMistake) {
         {"unit.gameObject:AddComponent(Engine.Behaviour)", "cannot be made"},
         {"Engine.Yield()", "only inside a coroutine"},
         {"require 'a.b'", "a.b not found"},
+        {"require 'ffi'", "ffi not found"},
     };
     for (const auto& [script, message] : cases) EXPECT_THAT(ErrorOf(script), HasSubstr(message));
 }
@@ -193,6 +197,24 @@ TEST_F(Binding, AssignsAddsAndRemovesCallbacks) {
     EXPECT_TRUE(Eval<bool>("unit.onHit == b"));
 }
 
+// A script error leaves a native function by unwinding, through frames that hold strings and lists.
+TEST_F(Binding, FreesWhatNativeFramesHoldWhenScriptErrorsLeaveThem) {
+    Run(R"(function Refuse(times)
+        local reason, more = string.rep('a reason longer than a short string ', 4), {'first', 'second', 'third'}
+        for i = 1, times do
+            assert(not pcall(Unit.Refuse, reason, more))
+            assert(not pcall(Unit.Measure, reason, {}))
+            assert(not pcall(Unit.Refuse, reason, reason))
+        end
+        collectgarbage()
+    end)");
+    const auto refuse = Eval<Callback<void(int)>>("Refuse");
+    refuse(1000);
+    const std::size_t before = LiveHeapBytes();
+    refuse(20000);
+    EXPECT_LT(LiveHeapBytes(), before + 64 * 1024);
+}
+
 TEST_F(Binding, ReportsACallbacksErrorAndGoesOn) {
     std::string hooked;
     *LuaState::errorHook += [&](const std::string& report) { hooked = report; };
@@ -230,11 +252,13 @@ TEST_F(Binding, LetsCoroutinesWait) {
                 Engine.Yield(wait or nil)
                 table.insert(frames, Engine.Time.frameCount)
             end
-            assert(not pcall(Engine.Yield, 0))
+            -- A wait may be begun inside pcall, and resumes there.
+            assert(pcall(Engine.Yield, 0))
+            table.insert(frames, Engine.Time.frameCount)
             error('at the end ' .. unit.health)
         end)())");
     Frames(8);
-    EXPECT_THAT(Eval<std::vector<int>>("frames"), ElementsAre(1, 3, 3, 4, 6));
+    EXPECT_THAT(Eval<std::vector<int>>("frames"), ElementsAre(1, 3, 3, 4, 6, 7));
     log.ExpectError("at the end 100");
 }
 
