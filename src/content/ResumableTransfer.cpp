@@ -120,6 +120,7 @@ void ResumableTransfer::Start(std::string url, Path target) {
     worker = std::jthread([this, url = std::move(url), target = std::move(target)](const std::stop_token& stop) {
         auto outcome = DownLoadStatus::Error;
         try {
+            if (totalSize < 0) throw Error("the size of {} is not known", url);
             Files::MakeFolder(target.parent_path());
             if (Attempt(*this, url, TemporaryOf(target), stop).Run()) {
                 Files::Move(TemporaryOf(target), target);

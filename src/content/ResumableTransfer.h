@@ -26,7 +26,7 @@ public:
     bool Promote(const Path& target);
 
     /// Starts the worker, unless one is at work. It ends by setting `status` to `Finish` or `Error`, with the
-    /// temporary file closed.
+    /// temporary file closed. Without a `totalSize` it could never finish, so it fails at once and writes nothing.
     void Start(std::string url, Path target);
 
     /// The worker leaves whatever it waits for at once, and ends with `Error`.

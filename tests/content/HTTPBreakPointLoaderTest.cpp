@@ -51,6 +51,13 @@ struct ResumableDownloads : EngineTest {
         host.Serve("/file", content);
     }
 
+    /// Without a length, and over and over.
+    static Response Endless(Response response) {
+        response.sendsLength = false;
+        response.repeats = true;
+        return response;
+    }
+
     std::string content = std::string(100000, 0);
     HttpHost host;
 };
@@ -82,6 +89,7 @@ TEST_F(ResumableDownloads, NeverJoinsWhatDoesNotBelongTogether) {
         {"always starts late", [&](auto&) { return Response::From(7, content); }, "err"},
         {"has a longer file now", [&](auto& r) { return Response::From(r.RangeStart(), "new" + content); }, "err"},
         {"sends too much", [&](auto&) { return Response{.body = content + "more", .sendsLength = false}; }, "err"},
+        {"never stops", [&](auto& r) { return Endless(Response::From(r.RangeStart(), content)); }, "err"},
         {"sends an error page", [&](auto&) { return Response{.status = 503, .body = content}; }, "err"},
     };
     for (const auto& [habit, handler, ending] : hosts) {
@@ -135,6 +143,15 @@ TEST_F(ResumableDownloads, WithoutASizeThereIsNoProgressAndNoSuccess) {
     host.On("/file", [&](auto&) { return Response{.body = content, .sendsLength = false}; });
     EXPECT_EQ(Ending("d:Init(); d:BeginLoad()"), "err");
     EXPECT_EQ(Eval<float>("fraction"), 0);
+}
+
+TEST_F(ResumableDownloads, WritesNothingWhereTheSizeIsNotKnown) {
+    host.On("/file", [&](auto&) { return Endless({.body = content}); });
+    EXPECT_EQ(Ending("d:Init(); d:BeginLoad()"), "err");
+    EXPECT_EQ(Eval<int>("d.totalSize"), -1);
+    EXPECT_EQ(Files::Size(folder / "new/file.tmp").value_or(0), 0);
+    EXPECT_THAT(log.Take(LogLevel::Error),
+                testing::Each(HasSubstr("the size of " + host.Url("/file") + " is not known")));
 }
 
 TEST_F(ResumableDownloads, AStopIsRetriedOnceTheObjectIsActiveAgain) {

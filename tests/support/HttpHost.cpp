@@ -76,13 +76,17 @@ private:
         return count > 0;
     }
 
-    void Send(int socket, std::string_view text) const {
-        while (!text.empty() && Await(socket, POLLOUT)) {
+    /// False once the client or the host has gone.
+    bool Send(int socket, std::string_view text) const {
+        while (!text.empty()) {
+            if (!Await(socket, POLLOUT)) return false;
             const ssize_t count = send(socket, text.data(), text.size(), MSG_NOSIGNAL);
-            if (count < 0 && errno != EAGAIN) return;
+            if (count < 0 && errno != EAGAIN) return false;
             if (count > 0) text.remove_prefix(count);
         }
+        return true;
     }
+
 
     std::optional<Request> ReadRequest(int socket) const {
         std::string text;
@@ -116,9 +120,11 @@ private:
         if (response.sendsLength) response.headers.emplace("Content-Length", std::to_string(response.body.size()));
         std::string head = fmt::format("HTTP/1.1 {} Answer\r\nConnection: close\r\n", response.status);
         for (const auto& [name, value] : response.headers) head += name + ": " + value + "\r\n";
-        if (response.status != 0) Send(socket, head + "\r\n");
-        Send(socket, std::string_view(response.body).substr(0, response.cutAfter.value_or(response.body.size())));
-        if (response.stalls) Await(socket, POLLIN);
+        if (response.status != 0 && !Send(socket, head + "\r\n")) return;
+        const std::string_view body(response.body);
+        bool isThere = Send(socket, body.substr(0, response.cutAfter.value_or(body.size())));
+        while (isThere && response.repeats) isThere = Send(socket, body);
+        if (isThere && response.stalls) Await(socket, POLLIN);
     }
 
     const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);

@@ -32,6 +32,7 @@ public:
         bool sendsLength = true;
         std::optional<size_t> cutAfter; ///< Sends only so many bytes of the body.
         bool stalls = false;            ///< Then stays silent until the client gives up.
+        bool repeats = false;           ///< Sends the body over and over, until the client gives up.
 
         /// The part of `content` from `offset` on: all of it with 200, a range with 206, or 416.
         static Response From(std::uint64_t offset, const std::string& content);
