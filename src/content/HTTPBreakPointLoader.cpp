@@ -12,6 +12,8 @@ void HTTPBreakPointLoader::Describe(Class<HTTPBreakPointLoader, Behaviour>& c) {
     c.Field<&Self::suc>("suc", Writable);
     c.Field<&Self::err>("err", Writable);
     c.Field<&Self::retryEvent>("retryEvent", Writable);
+    c.Field<&Self::minSpeed>("minSpeed", Authored | Scripted);
+    c.Field<&Self::speedWindow>("speedWindow", Authored | Scripted);
     c.Property(
         "totalSize", [](Self& self) { return self.transfer.totalSize.load(); },
         [](Self& self, std::int64_t size) { self.transfer.totalSize = size; });
@@ -44,7 +46,9 @@ bool HTTPBreakPointLoader::CheckFinish() {
 
 void HTTPBreakPointLoader::BeginLoad() {
     retryTime.reset();
-    transfer.Start(url, to);
+    const auto floor = HttpStream::Floor{static_cast<std::uint64_t>(std::max(minSpeed, 0)),
+                                         std::chrono::milliseconds(std::max(speedWindow, 0))};
+    transfer.Start(url, to, floor);
 }
 
 void HTTPBreakPointLoader::Update() {

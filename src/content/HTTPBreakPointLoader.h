@@ -14,6 +14,9 @@ public:
     static void Describe(Class<HTTPBreakPointLoader, Behaviour>& c);
 
     static constexpr int maxRetries = 5;
+    /// A phone on a poor network still brings this much; a host that trickles below it is tried again.
+    static constexpr int usualMinSpeed = 1024;
+    static constexpr int usualSpeedWindow = 15000;
 
     /// Asks the host for the size, and blocks until it answers. A failure is logged, and leaves the sizes as they were.
     void Init();
@@ -35,6 +38,10 @@ public:
     Callback<void()> suc;
     Callback<void()> err;
     Callback<void(int retry, int maxRetries)> retryEvent;
+    /// A transfer that brings fewer bytes a second than `minSpeed` over `speedWindow` milliseconds fails, and is
+    /// retried. Zero in either lets it be as slow as it likes.
+    int minSpeed = usualMinSpeed;
+    int speedWindow = usualSpeedWindow;
 
 private:
     void RetryOrGiveUp();

@@ -23,8 +23,13 @@ Path TemporaryOf(Path target) {
 /// What one worker does, with the temporary file open.
 class ResumableTransfer::Attempt {
 public:
-    Attempt(ResumableTransfer& transfer, std::string url, const Path& temporary, std::stop_token stop)
-        : transfer(transfer), url(std::move(url)), file(temporary, File::Mode::Append), stop(std::move(stop)) {}
+    Attempt(ResumableTransfer& transfer, std::string url, const Path& temporary, HttpStream::Floor floor,
+            std::stop_token stop)
+        : transfer(transfer),
+          url(std::move(url)),
+          file(temporary, File::Mode::Append),
+          floor(floor),
+          stop(std::move(stop)) {}
 
     /// Gives whether the file is whole.
     bool Run() {
@@ -37,7 +42,7 @@ public:
 private:
     /// Gives false where the host would not go on from the bytes held, which have then been dropped.
     bool Fetch() {
-        HttpStream stream(url, {held, responseTimeout, readTimeout, stop});
+        HttpStream stream(url, {held, responseTimeout, readTimeout, stop, floor});
         if (held > 0 && (stream.Status() == rangeNotSatisfiable || stream.Offset() != held)) {
             // An error page says nothing about the bytes held.
             if (stream.Status() != rangeNotSatisfiable) stream.ExpectContent();
@@ -89,6 +94,7 @@ private:
     ResumableTransfer& transfer;
     std::string url;
     File file;
+    HttpStream::Floor floor;
     std::stop_token stop;
     std::uint64_t held = 0;
 };
@@ -113,16 +119,16 @@ bool ResumableTransfer::Promote(const Path& target) {
     return true;
 }
 
-void ResumableTransfer::Start(std::string url, Path target) {
+void ResumableTransfer::Start(std::string url, Path target, HttpStream::Floor floor) {
     if (IsWorking()) return;
     Stop();
     status = DownLoadStatus::DownLoading;
-    worker = std::jthread([this, url = std::move(url), target = std::move(target)](const std::stop_token& stop) {
+    worker = std::jthread([this, url = std::move(url), target = std::move(target), floor](const std::stop_token& stop) {
         auto outcome = DownLoadStatus::Error;
         try {
             if (totalSize < 0) throw Error("the size of {} is not known", url);
             Files::MakeFolder(target.parent_path());
-            if (Attempt(*this, url, TemporaryOf(target), stop).Run()) {
+            if (Attempt(*this, url, TemporaryOf(target), floor, stop).Run()) {
                 Files::Move(TemporaryOf(target), target);
                 outcome = DownLoadStatus::Finish;
             }

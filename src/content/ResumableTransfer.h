@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/io/Files.h"
+#include "engine/io/HttpStream.h"
 
 namespace vorpel {
 
@@ -27,7 +28,7 @@ public:
 
     /// Starts the worker, unless one is at work. It ends by setting `status` to `Finish` or `Error`, with the
     /// temporary file closed. Without a `totalSize` it could never finish, so it fails at once and writes nothing.
-    void Start(std::string url, Path target);
+    void Start(std::string url, Path target, HttpStream::Floor floor);
 
     /// The worker leaves whatever it waits for at once, and ends with `Error`.
     void RequestStop() { worker.request_stop(); }

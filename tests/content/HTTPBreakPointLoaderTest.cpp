@@ -154,6 +154,26 @@ TEST_F(ResumableDownloads, WritesNothingWhereTheSizeIsNotKnown) {
                 testing::Each(HasSubstr("the size of " + host.Url("/file") + " is not known")));
 }
 
+TEST_F(ResumableDownloads, AHostThatTricklesIsTriedAgainFromWhereItGotTo) {
+    using namespace std::chrono_literals;
+    Run("d:Init(); d.minSpeed, d.speedWindow = 2000, 100");
+    host.On("/file", [&](const Request& request) {
+        Response response = Response::From(request.RangeStart(), content);
+        response.piece = 1;
+        response.pause = 20ms;
+        return response;
+    });
+    Run("d:BeginLoad()");
+    ASSERT_TRUE(FramesUntil([&] { return Eval<int>("#retries") == 1; }));
+    log.ExpectError("下载出错：the host sent");
+    const auto trickled = static_cast<std::uint64_t>(Eval<int>("d.curSize"));
+    EXPECT_GT(trickled, 0U);
+
+    host.Serve("/file", content);
+    EXPECT_EQ(Ending(""), "suc");
+    EXPECT_EQ(host.Requests().back().RangeStart(), trickled);
+}
+
 TEST_F(ResumableDownloads, AStopIsRetriedOnceTheObjectIsActiveAgain) {
     Stall();
     display->Feed(KeyChanged{Key::F12, true});

@@ -87,6 +87,19 @@ private:
         return true;
     }
 
+    /// False once the host is closing.
+    bool Pause(std::chrono::milliseconds pause) const {
+        pollfd watched[] = {{closing, POLLIN, 0}};
+        return TEMP_FAILURE_RETRY(poll(watched, 1, static_cast<int>(pause.count()))) == 0;
+    }
+
+    bool SendBody(int socket, std::string_view body, const Response& response) const {
+        if (response.piece == 0) return Send(socket, body);
+        for (; !body.empty(); body.remove_prefix(std::min(response.piece, body.size()))) {
+            if (!Send(socket, body.substr(0, response.piece)) || !Pause(response.pause)) return false;
+        }
+        return true;
+    }
 
     std::optional<Request> ReadRequest(int socket) const {
         std::string text;
@@ -122,8 +135,8 @@ private:
         for (const auto& [name, value] : response.headers) head += name + ": " + value + "\r\n";
         if (response.status != 0 && !Send(socket, head + "\r\n")) return;
         const std::string_view body(response.body);
-        bool isThere = Send(socket, body.substr(0, response.cutAfter.value_or(body.size())));
-        while (isThere && response.repeats) isThere = Send(socket, body);
+        bool isThere = SendBody(socket, body.substr(0, response.cutAfter.value_or(body.size())), response);
+        while (isThere && response.repeats) isThere = SendBody(socket, body, response);
         if (isThere && response.stalls) Await(socket, POLLIN);
     }
 

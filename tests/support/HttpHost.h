@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -33,6 +34,8 @@ public:
         std::optional<size_t> cutAfter; ///< Sends only so many bytes of the body.
         bool stalls = false;            ///< Then stays silent until the client gives up.
         bool repeats = false;           ///< Sends the body over and over, until the client gives up.
+        size_t piece = 0;               ///< Above 0, sends the body so many bytes at a time, a pause apart.
+        std::chrono::milliseconds pause{0};
 
         /// The part of `content` from `offset` on: all of it with 200, a range with 206, or 416.
         static Response From(std::uint64_t offset, const std::string& content);

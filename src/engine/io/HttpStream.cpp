@@ -1,5 +1,6 @@
 #include "engine/io/HttpStream.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 
@@ -25,6 +26,40 @@ std::optional<std::uint64_t> NumberAfter(char mark, std::string_view header) {
     return number;
 }
 
+/// Counts what a body brings against its floor.
+class Pace {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit Pace(HttpStream::Floor floor) : floor(floor) {}
+
+    bool IsFree() const { return floor.bytesPerSecond == 0 || floor.window.count() <= 0; }
+
+    /// When the bytes of this window are next counted.
+    Clock::time_point WindowEnd() const { return IsFree() ? Clock::time_point::max() : start + floor.window; }
+
+    void Start() { start = Clock::now(); }
+
+    /// Throws once a window has ended with too few bytes, and else begins the next one where it is over.
+    void Count(size_t bytes) {
+        counted += bytes;
+        const auto now = Clock::now();
+        if (now < WindowEnd()) return;
+        const std::uint64_t least = floor.bytesPerSecond * floor.window.count() / 1000;
+        if (counted < least) {
+            throw Error("the host sent {} bytes in {} ms, fewer than {} a second", counted, floor.window.count(),
+                        floor.bytesPerSecond);
+        }
+        start = now;
+        counted = 0;
+    }
+
+private:
+    HttpStream::Floor floor;
+    Clock::time_point start;
+    std::uint64_t counted = 0;
+};
+
 } // namespace
 
 struct HttpStream::State {
@@ -46,16 +81,32 @@ struct HttpStream::State {
         return size;
     }
 
-    /// Runs the transfer until it has ended or `arrived` holds.
-    void Await(const auto& arrived, std::chrono::milliseconds timeout) {
+    /// Runs the transfer until it has ended or `arrived` holds, and gives false where the deadline comes first.
+    bool Await(const auto& arrived, std::chrono::steady_clock::time_point deadline) {
         using namespace std::chrono;
-        const auto deadline = steady_clock::now() + timeout;
         for (Advance(); !result && !arrived(); Advance()) {
             if (options.stop.stop_requested()) throw Error("the transfer was stopped");
             const auto left = ceil<milliseconds>(deadline - steady_clock::now()).count();
-            if (left <= 0) throw Error("the host was silent for {} ms", timeout.count());
+            if (left <= 0) return false;
             curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(left), nullptr);
         }
+        return true;
+    }
+
+    /// Waits for more of the body, counting it against the floor at the end of each window that passes meanwhile.
+    void AwaitBody() {
+        const auto silentAfter = std::chrono::steady_clock::now() + options.readTimeout;
+        const auto hasArrived = [this] { return !received.empty(); };
+        for (;;) {
+            const bool hasEnded = Await(hasArrived, std::min(silentAfter, pace.WindowEnd()));
+            pace.Count(received.size());
+            if (hasEnded) return;
+            if (std::chrono::steady_clock::now() >= silentAfter) ThrowSilence(options.readTimeout);
+        }
+    }
+
+    [[noreturn]] static void ThrowSilence(std::chrono::milliseconds timeout) {
+        throw Error("the host was silent for {} ms", timeout.count());
     }
 
     void Advance() {
@@ -65,6 +116,7 @@ struct HttpStream::State {
     }
 
     Options options;
+    Pace pace{options.floor};
     CurlMulti multi = MakeCurlMulti();
     CurlTransfer transfer;
     std::stop_callback<std::function<void()>> wake{options.stop, [this] { curl_multi_wakeup(multi.get()); }};
@@ -83,9 +135,14 @@ HttpStream::HttpStream(std::string_view url, Options options)
     if (state->options.from > 0) transfer.Set(CURLOPT_RANGE, fmt::format("{}-", state->options.from).c_str());
     curl_multi_add_handle(state->multi.get(), transfer.Handle());
 
-    state->Await([this] { return state->hasHead; }, state->options.responseTimeout);
+    const auto timeout = state->options.responseTimeout;
+    if (!state->Await([this] { return state->hasHead; }, std::chrono::steady_clock::now() + timeout)) {
+        State::ThrowSilence(timeout);
+    }
     if (!state->hasHead && state->result != CURLE_OK) throw Error(transfer.FailureOf(*state->result));
     state->unread = state->received;
+    state->pace.Start();
+    state->pace.Count(state->received.size());
 }
 
 HttpStream::~HttpStream() = default;
@@ -112,7 +169,7 @@ std::optional<std::uint64_t> HttpStream::ResourceSize() const {
 ByteView HttpStream::Read(size_t limit) {
     if (state->unread.empty()) {
         state->received.clear();
-        state->Await([this] { return !state->received.empty(); }, state->options.readTimeout);
+        state->AwaitBody();
         state->unread = state->received;
         if (state->unread.empty() && state->result != CURLE_OK && state->result != CURLE_PARTIAL_FILE) {
             throw Error(state->transfer.FailureOf(*state->result));

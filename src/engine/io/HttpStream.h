@@ -14,11 +14,19 @@ namespace vorpel {
 /// A GET whose body is read piece by piece, in constant memory. Every call blocks, so it belongs on a worker thread.
 class HttpStream {
 public:
+    /// The slowest body that is worth waiting for: one that brings fewer than `bytesPerSecond` in any `window`, counted
+    /// from the head on in windows that follow one another, fails. Zero in either leaves the speed free.
+    struct Floor {
+        std::uint64_t bytesPerSecond = 0;
+        std::chrono::milliseconds window{0};
+    };
+
     struct Options {
         std::uint64_t from = 0; ///< Above 0, asks for the bytes from there on.
         std::chrono::milliseconds responseTimeout{5000};
         std::chrono::milliseconds readTimeout{2000};
         std::stop_token stop; ///< Ends any wait at once, with an `Error`.
+        Floor floor;
     };
 
     /// Waits for the head of the response. Throws where none comes.
@@ -36,7 +44,7 @@ public:
     std::optional<std::uint64_t> ResourceSize() const;
 
     /// The next bytes, valid until the next call; none once the body has ended or the host has closed early.
-    /// Throws for any other failure.
+    /// Throws for any other failure, a body below the floor among them.
     ByteView Read(size_t limit);
 
 private:
