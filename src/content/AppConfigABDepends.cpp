@@ -12,6 +12,13 @@ void CheckHexNames(const std::vector<std::string>& fileNames, std::string_view e
     }
 }
 
+/// A size below 0 would take from the totals of an update.
+void CheckSizes(const std::vector<std::string>& fileNames, const std::vector<int>& sizes) {
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        if (sizes[i] < 0) throw Error("the manifest gives {} a size below 0", fileNames[i]);
+    }
+}
+
 } // namespace
 
 void AppConfigABDependsItem::Describe(Class<AppConfigABDependsItem, Record>& c) {
@@ -41,6 +48,8 @@ void AppConfigABDepends::CheckLists() const {
     if (luaMd5s.size() != luas.size() || luaSizes.size() != luas.size()) {
         throw Error("the manifest's lists of script files differ in length");
     }
+    CheckSizes(abs, sizes);
+    CheckSizes(luas, luaSizes);
     for (size_t i = 0; i < count; ++i) {
         const auto isListed = [count](int index) { return index >= 0 && std::cmp_less(index, count); };
         if (!info[i] || !std::all_of(info[i]->depend.begin(), info[i]->depend.end(), isListed)) {

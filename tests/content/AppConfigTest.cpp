@@ -94,7 +94,8 @@ TEST_F(Manifest, OneThatIsAtOddsWithItselfOrNamesAPathDoesNotLoad) {
         {"abs", R"(["../61.ab"])", "no hex name"},           {"abs", R"([".ab"])", "no hex name"},
         {"luas", R"(["61.bytes/x"])", "no hex name"},        {"md5ForCheck", "[]", "differ in length"},
         {"luaSizes", "[1, 2]", "differ in length"},          {"info", R"([{"depend": [1]}])", "points outside"},
-        {"info", R"([{"depend": [-1]}])", "points outside"}, {"info", "[null]", "points outside"}};
+        {"info", R"([{"depend": [-1]}])", "points outside"}, {"info", "[null]", "points outside"},
+        {"sizes", "[-1]", "61.ab a size below 0"},           {"luaSizes", "[-2147483648]", "61.bytes a size below 0"}};
     for (const auto& [list, value, message] : cases) EXPECT_THAT(refusalWith(list, value), HasSubstr(message));
 }
 
