@@ -73,6 +73,22 @@ bool VerifyFolder(const Path& folder) {
     return true;
 }
 
+/// Counts into `entries` the items of every list in `json`.
+void CheckBounds(const Json& json, std::int64_t& entries) {
+    if (json.IsString() && std::cmp_greater(json.AsString().size(), *AppConfig::maxTextLength)) {
+        throw Error("the manifest holds a text longer than {} bytes", *AppConfig::maxTextLength);
+    }
+    if (json.IsArray()) {
+        entries += static_cast<std::int64_t>(json.AsArray().size());
+        if (entries > *AppConfig::maxEntries)
+            throw Error("the manifest lists more than {} entries", *AppConfig::maxEntries);
+        for (const Json& item : json.AsArray()) CheckBounds(item, entries);
+    }
+    if (json.IsObject()) {
+        for (const auto& member : json.AsObject()) CheckBounds(member.second, entries);
+    }
+}
+
 std::optional<std::string> ReadChannel() {
     try {
         const Json ver =
@@ -109,6 +125,8 @@ void AppConfig::Describe(Class<AppConfig, Object>& c) {
     c.Field<&AppConfig::remotes>("remotes", Authored | Scripted);
     c.Field<&AppConfig::instance>("instance");
     c.Field<&AppConfig::configAssetName>("configAssetName");
+    c.Field<&AppConfig::maxEntries>("maxEntries");
+    c.Field<&AppConfig::maxTextLength>("maxTextLength");
     c.Method<&AppConfig::Init>("Init");
     c.Method<&AppConfig::GetChannel>("GetChannel");
     c.Method<&AppConfig::VerifyAssets>("VerifyAssets");
@@ -121,6 +139,11 @@ void AppConfig::Init() {
     instance = Load();
     if (!*instance) return ExceptionHandler::HandleWorseException("Can not read app config, app can not run any more!");
     for (const std::string& name : (*instance)->remotes) (*instance)->remoteMap.insert(PackageFileName(name));
+}
+
+void AppConfig::Admit(const Json& fields) {
+    std::int64_t entries = 0;
+    CheckBounds(fields, entries);
 }
 
 Ref<AppConfig> AppConfig::Load() {

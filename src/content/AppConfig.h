@@ -30,6 +30,11 @@ public:
     static inline Static<Ref<AppConfig>> instance;
     static inline Static<std::string> configAssetName{std::string(usualAssetName)};
 
+    /// Bounds on what a manifest may hold, far above what a game needs, so that one from a hostile host cannot block
+    /// a frame or fill the memory: all its lists together, and each of its texts in bytes.
+    static inline Static<int> maxEntries{250000};
+    static inline Static<int> maxTextLength{1024};
+
     /// Loads `instance`, or leaves it empty with an error line.
     static void Init();
 
@@ -52,6 +57,7 @@ public:
     /// `depends`; throws when a script has left it missing or at odds with itself.
     const AppConfigABDepends& Lists() const;
 
+    void Admit(const Json& fields) override;
     void Validate() override { Lists().CheckNames(); }
 
     std::vector<std::string> allMediators;

@@ -99,5 +99,29 @@ TEST_F(Manifest, OneThatIsAtOddsWithItselfOrNamesAPathDoesNotLoad) {
     for (const auto& [list, value, message] : cases) EXPECT_THAT(refusalWith(list, value), HasSubstr(message));
 }
 
+TEST_F(Manifest, OneBeyondTheBoundsOfTheSettingsDoesNotLoad) {
+    Boot();
+    Run("AppConfig.maxEntries, AppConfig.maxTextLength = 100, 40");
+    const auto refusalOf = [&](int packages, const std::string& version) {
+        Json::Array names, digests, sizes, info;
+        for (int i = 0; i < packages; ++i) {
+            names.emplace_back(fmt::format("{:x}.ab", i + 16));
+            digests.emplace_back("");
+            sizes.emplace_back(1);
+            info.push_back(Json::Object{{"depend", Json::Array{Json(i)}}});
+        }
+        const Json depends =
+            Json::Object{{"abs", names}, {"md5", digests}, {"md5ForCheck", digests}, {"sizes", sizes}, {"info", info}};
+        const Json manifest = Json::Object{{"class", "AppConfig"}, {"depends", depends}, {"version", version}};
+        return RefusalOf({{"m.asset", manifest.Write()}});
+    };
+    const std::tuple<int, std::string, testing::Matcher<std::string>> cases[] = {
+        {16, std::string(40, '1'), IsEmpty()}, // six entries a package
+        {17, "1", HasSubstr("more than 100 entries")},
+        {1, std::string(41, '1'), HasSubstr("longer than 40 bytes")},
+    };
+    for (const auto& [packages, version, refusal] : cases) EXPECT_THAT(refusalOf(packages, version), refusal);
+}
+
 } // namespace
 } // namespace vorpel
