@@ -84,6 +84,22 @@ TEST_F(HostLists, APackageMustOpen) {
     log.ExpectError("/good/file");
 }
 
+TEST_F(HostLists, APackageMayInflateOnlyAsFarAsTheSettingAllows) {
+    const Bytes package = PackAssets({{"a.txt", std::string(3 << 20, 'a')}});
+    ASSERT_LT(package.size(), 10000U);
+    host.Serve("/package", std::string(AsText(package)));
+    folder.Write("a.ab", AsText(package));
+    SetGlobal("path", folder / "a.ab");
+
+    Run("HTTPLoader.LoadAssetBundle({web}, 'package', ok, no)");
+    EXPECT_EQ(Answer(), "ok");
+    Run("Engine.Package.maxInflatedSize = 3 * 1024 * 1024; HTTPLoader.LoadAssetBundle({web}, 'package', ok, no)");
+    EXPECT_EQ(Answer(), "no");
+    log.ExpectError(host.Url("/package") + " is no content package: it would inflate to more than 3145728 bytes");
+    EXPECT_TRUE(Eval<bool>("Engine.Package.LoadFromFile(path) == nil"));
+    log.ExpectError("a.ab is no content package: it would inflate to more than 3145728 bytes");
+}
+
 TEST_F(HostLists, DownloadsIntoANewFolderOrSaysWhyNot) {
     SetGlobal("to", folder / "new/file");
     Run("HTTPLoader.DownloadTo({web .. 'good'}, 'file', to, ok, no)");

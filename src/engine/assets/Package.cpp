@@ -15,8 +15,13 @@ namespace {
 
 Static<std::vector<Package*>> openPackages;
 
-std::shared_ptr<const PackageFile> ReadFile(const Path& path) {
-    return std::make_shared<PackageFile>(Files::Read(path), path);
+/// Read on the main thread, for a worker to use.
+std::uint64_t LargestContent() {
+    return static_cast<std::uint64_t>(std::max<std::int64_t>(*Package::maxInflatedSize, 0));
+}
+
+std::shared_ptr<const PackageFile> ReadFile(const Path& path, std::uint64_t largestContent) {
+    return std::make_shared<PackageFile>(Files::Read(path), path, largestContent);
 }
 
 template <class Step>
@@ -67,6 +72,7 @@ void Package::Describe(Class<Package, Object>& c) {
     c.Method<&Package::AssetNames>("GetAllAssetNames");
     c.Method<&Package::ScenePaths>("GetAllScenePaths");
     c.Method<&Package::Unload>("Unload");
+    c.Field<&Package::maxInflatedSize>("maxInflatedSize");
 }
 VORPEL_REGISTER_ENGINE(Package);
 
@@ -78,21 +84,23 @@ Package::Package(std::shared_ptr<const PackageFile> file) : file(std::move(file)
 Package::~Package() = default;
 
 Ref<Package> Package::LoadFromFile(const Path& path) {
-    return OrNone([&] { return Open(ReadFile(path)); });
+    return OrNone([&] { return Open(ReadFile(path, LargestContent())); });
 }
 
 Ref<Package> Package::LoadFromBytes(Bytes bytes, std::string origin) {
-    return OrNone([&] { return Open(std::make_shared<PackageFile>(std::move(bytes), std::move(origin))); });
+    return OrNone(
+        [&] { return Open(std::make_shared<PackageFile>(std::move(bytes), std::move(origin), LargestContent())); });
 }
 
 LoadHandle Package::LoadFromFileAsync(const Path& path) {
-    return OpenAsync([path] { return ReadFile(path); });
+    return OpenAsync([path, largestContent = LargestContent()] { return ReadFile(path, largestContent); });
 }
 
 LoadHandle Package::LoadFromBytesAsync(Bytes bytes, std::string origin) {
-    return OpenAsync([bytes = std::move(bytes), origin = std::move(origin)]() mutable {
-        return std::make_shared<const PackageFile>(std::move(bytes), std::move(origin));
-    });
+    return OpenAsync(
+        [bytes = std::move(bytes), origin = std::move(origin), largestContent = LargestContent()]() mutable {
+            return std::make_shared<const PackageFile>(std::move(bytes), std::move(origin), largestContent);
+        });
 }
 
 Ref<Package> Package::Open(std::shared_ptr<const PackageFile> file) {

@@ -49,9 +49,9 @@ Bytes PackageFile::Write(std::span<const AssetFiles> assets) {
     return Zip::Write(files);
 }
 
-PackageFile::PackageFile(Bytes bytes, std::string origin) : origin(std::move(origin)) {
+PackageFile::PackageFile(Bytes bytes, std::string origin, std::uint64_t largestContent) : origin(std::move(origin)) {
     Within(this->origin + " is no content package", [&] {
-        zip = std::make_unique<Zip>(std::move(bytes));
+        zip = std::make_unique<Zip>(std::move(bytes), largestContent);
         ReadIndex();
     });
 }

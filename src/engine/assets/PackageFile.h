@@ -15,7 +15,8 @@ public:
     static Bytes Write(std::span<const AssetFiles> assets);
 
     /// Errors, this one's and those of `Decode`, begin with `origin`: the file or address that the bytes came from.
-    PackageFile(Bytes bytes, std::string origin);
+    /// A package whose files would inflate to more than `largestContent` is refused.
+    PackageFile(Bytes bytes, std::string origin, std::uint64_t largestContent = Zip::unbounded);
 
     const std::vector<AssetEntry>& Entries() const { return entries; }
 

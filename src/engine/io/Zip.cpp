@@ -75,9 +75,16 @@ Bytes Zip::Write(const std::map<std::string, ByteView>& files) {
     return ContentOf(target.get());
 }
 
-Zip::Zip(Bytes archiveBytes) : bytes(std::move(archiveBytes)), archive(Open(SourceOf(bytes), ZIP_RDONLY)) {
+Zip::Zip(Bytes archiveBytes, std::uint64_t largestContent)
+    : bytes(std::move(archiveBytes)), archive(Open(SourceOf(bytes), ZIP_RDONLY)) {
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    std::uint64_t content = 0;
     for (zip_int64_t place = 0; place < count; ++place) {
+        zip_stat_t status;
+        if (zip_stat_index(archive.get(), place, 0, &status) == 0 && (status.valid & ZIP_STAT_SIZE)) {
+            content += std::min<std::uint64_t>(status.size, largestContent);
+            if (content > largestContent) throw Error("it would inflate to more than {} bytes", largestContent);
+        }
         if (const char* name = zip_get_name(archive.get(), place, ZIP_FL_ENC_RAW)) listing.emplace(name, place);
     }
 }

@@ -17,12 +17,14 @@ namespace vorpel {
 class Zip {
 public:
     static constexpr std::uint64_t largestFile = 512 << 20;
+    static constexpr std::uint64_t unbounded = UINT64_MAX;
 
     /// The same files always give the same bytes. There must be at least one.
     static Bytes Write(const std::map<std::string, ByteView>& files);
 
-    /// Throws for bytes that are foreign or cut off.
-    explicit Zip(Bytes archive);
+    /// Throws for bytes that are foreign or cut off, or whose files would inflate to more than `largestContent`
+    /// together. Since a file is never read past the size that the archive gives it, that bounds what it can take.
+    explicit Zip(Bytes archive, std::uint64_t largestContent = unbounded);
 
     /// The names of the files, each with its place in the archive.
     const std::map<std::string, std::uint64_t, std::less<>>& Listing() const { return listing; }
