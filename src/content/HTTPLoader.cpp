@@ -8,6 +8,7 @@
 #include "engine/base/Utf.h"
 #include "engine/io/Files.h"
 #include "engine/io/HttpRequest.h"
+#include "engine/script/CaughtScriptErrors.h"
 
 namespace vorpel {
 namespace {
@@ -73,7 +74,9 @@ Sequence DeliverFile(LoadJob writing, std::string source, Callback<void()> suc, 
     while (writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await NextFrame{};
     try {
         writing.get();
+        const CaughtScriptErrors failures;
         suc();
+        failures.Rethrow();
     } catch (const std::exception& failure) {
         Log::Warn("{} | {}", failure.what(), source);
         error();

@@ -108,6 +108,11 @@ TEST_F(HostLists, DownloadsIntoANewFolderOrSaysWhyNot) {
     Run("HTTPLoader.DownloadTo({web .. 'good'}, 'file', to .. '/below', ok, no)");
     EXPECT_EQ(Answer(), "no");
     log.ExpectWarning(" | " + host.Url("/good/file"));
+
+    Run("HTTPLoader.DownloadTo({web .. 'good'}, 'file', to, function() ok(); error('not now') end, no)");
+    EXPECT_EQ(Answer(), "okno");
+    EXPECT_THAT(log.Take(LogLevel::Warn),
+                ElementsAre(testing::AllOf(HasSubstr("not now"), testing::EndsWith(" | " + host.Url("/good/file")))));
 }
 
 TEST_F(HostLists, ASoftRestartEndsARequestInSilence) {

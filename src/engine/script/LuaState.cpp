@@ -1,6 +1,7 @@
 #include "engine/script/LuaState.h"
 
 #include "engine/base/Log.h"
+#include "engine/script/CaughtScriptErrors.h"
 #include "engine/script/ClassBinder.h"
 #include "engine/script/LuaReference.h"
 #include "engine/script/ModuleLoading.h"
@@ -186,6 +187,7 @@ void LuaState::RestartCollector() {
 }
 
 void LuaState::ReportError(const std::string& report) {
+    if (CaughtScriptErrors::Catch(report)) return;
     Log::Write(LogLevel::Error, report);
     // An error in the hook itself is only logged.
     static bool isInHook = false;

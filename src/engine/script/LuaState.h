@@ -68,7 +68,7 @@ public:
     bool StepCollector(int size);
     void RestartCollector();
 
-    /// Writes a script error to the log and the error hook.
+    /// Writes a script error to the log and the error hook, unless `CaughtScriptErrors` takes it.
     static void ReportError(const std::string& report);
 
     /// Runs `work` on the main Lua thread and restores the stack. Gives the report of the error that ended it, if any.
