@@ -55,24 +55,6 @@ const char* FirstBrokenCharacter(std::string_view text) {
     return text.data() + text.size();
 }
 
-/// The fast parser does not say where it stopped, so a broken text is read once more, piece by piece.
-std::string PlaceOfFault(const simdjson::padded_string& padded, simdjson::error_code fault) {
-    const std::string_view text(padded.data(), padded.size());
-    if (fault == simdjson::UTF8_ERROR) return PlaceText(text, FirstBrokenCharacter(text));
-    simdjson::ondemand::parser parser;
-    simdjson::ondemand::document document;
-    if (parser.iterate(padded).get(document)) return PlaceText(text, text.data() + text.size());
-    const char* place = nullptr;
-    try {
-        // When the value is whole, what follows it is the fault.
-        Visit(document.get_value(), place);
-    } catch (const simdjson::simdjson_error&) {
-        // The document stopped at the fault, or after it.
-    }
-    if (!place && document.current_location().get(place) != simdjson::SUCCESS) place = text.data() + text.size();
-    return PlaceText(text, place);
-}
-
 /// The bracket that opens the level below `maxDepth`, or the end of the text.
 const char* OpeningBeyond(std::string_view text, int maxDepth) {
     int depth = 0;
@@ -91,6 +73,26 @@ const char* OpeningBeyond(std::string_view text, int maxDepth) {
         }
     }
     return text.data() + text.size();
+}
+
+/// The fast parser does not say where it stopped, so a broken text is read once more, piece by piece.
+std::string PlaceOfFault(const simdjson::padded_string& padded, simdjson::error_code fault) {
+    const std::string_view text(padded.data(), padded.size());
+    if (fault == simdjson::UTF8_ERROR) return PlaceText(text, FirstBrokenCharacter(text));
+    // Reading piece by piece must not go deeper than the parser that refused the text could.
+    if (fault == simdjson::DEPTH_ERROR) return PlaceText(text, OpeningBeyond(text, simdjson::DEFAULT_MAX_DEPTH));
+    simdjson::ondemand::parser parser;
+    simdjson::ondemand::document document;
+    if (parser.iterate(padded).get(document)) return PlaceText(text, text.data() + text.size());
+    const char* place = nullptr;
+    try {
+        // When the value is whole, what follows it is the fault.
+        Visit(document.get_value(), place);
+    } catch (const simdjson::simdjson_error&) {
+        // The document stopped at the fault, or after it.
+    }
+    if (!place && document.current_location().get(place) != simdjson::SUCCESS) place = text.data() + text.size();
+    return PlaceText(text, place);
 }
 
 /// The parser refuses whole numbers beyond 64 bits, but takes the same numbers with a fraction.

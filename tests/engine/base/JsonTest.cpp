@@ -71,6 +71,7 @@ TEST(Json, SaysWhereTheTextBreaks) {
         {"[\"ab\", \"\\q\"]", "in line 1, column 8"},
         {"[\"a\",\n \"b\xFF\"]", "in line 2, column 4"},
         {"[1,\n" + std::string(300, '[') + std::string(300, ']') + "]", "in line 2, column 256: nested more than 256"},
+        {"[1,\n" + std::string(9000, '[') + std::string(9000, ']') + "]", "in line 2, column 1024"},
     };
     for (const auto& [text, place] : cases) {
         EXPECT_THAT([&] { Json::Parse(text); }, ThrowsMessage<Error>(HasSubstr(place))) << text;
