@@ -20,8 +20,8 @@ public:
 
     /// Reads a PNG or a JPEG. Throws for one that is cut, corrupt or too large, and for anything else.
     static Image Decode(ByteView file);
-    /// The same pixels always give the same bytes.
-    Bytes EncodePng() const;
+    /// The same pixels always give the same bytes. Without alpha, the file holds 24-bit RGB.
+    Bytes EncodePng(bool withAlpha = true) const;
 
     int Width() const { return width; }
     int Height() const { return height; }

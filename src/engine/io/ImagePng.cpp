@@ -12,6 +12,14 @@ int BottomUpStride(const png_image& png) {
     return -static_cast<int>(PNG_IMAGE_ROW_STRIDE(png));
 }
 
+/// Red, green and blue of each pixel, without its alpha.
+Bytes ColoursOf(std::span<const Color32> pixels) {
+    Bytes colours;
+    colours.reserve(3 * pixels.size());
+    for (const Color32& pixel : pixels) colours.insert(colours.end(), {pixel.r, pixel.g, pixel.b});
+    return colours;
+}
+
 } // namespace
 
 Image Image::DecodePng(ByteView file) {
@@ -28,16 +36,19 @@ Image Image::DecodePng(ByteView file) {
     return image;
 }
 
-Bytes Image::EncodePng() const {
+Bytes Image::EncodePng(bool withAlpha) const {
     png_image png{.version = PNG_IMAGE_VERSION,
                   .width = static_cast<png_uint_32>(width),
                   .height = static_cast<png_uint_32>(height),
-                  .format = PNG_FORMAT_RGBA};
+                  .format = withAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB};
     if (Empty()) throw Error("an empty image has no PNG form");
+    const Bytes samples = withAlpha ? Bytes() : ColoursOf(pixels);
 
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
     Bytes file(size);
-    if (!png_image_write_to_memory(&png, file.data(), &size, 0, pixels.data(), BottomUpStride(png), nullptr)) {
+    if (!png_image_write_to_memory(&png, file.data(), &size, 0,
+                                   withAlpha ? static_cast<const void*>(pixels.data()) : samples.data(),
+                                   BottomUpStride(png), nullptr)) {
         throw Error("cannot write a PNG: {}", png.message);
     }
     file.resize(size);

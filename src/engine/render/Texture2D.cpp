@@ -134,7 +134,7 @@ bool Texture2D::LoadImage(ByteView file) {
 }
 
 Bytes Texture2D::EncodeToPNG() const {
-    return ToImage().EncodePng();
+    return ToImage().EncodePng(format != TextureFormat::RGB24);
 }
 
 Image Texture2D::ToImage() const {

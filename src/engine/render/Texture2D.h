@@ -45,6 +45,7 @@ public:
 
     /// Takes size and pixels from a PNG or JPEG file's bytes; false, and unchanged, when they are neither.
     bool LoadImage(ByteView file);
+    /// An RGB24 texture gives a PNG without alpha.
     Bytes EncodeToPNG() const;
     Image ToImage() const;
 

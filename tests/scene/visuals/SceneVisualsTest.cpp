@@ -160,7 +160,12 @@ TEST_F(Screenshots, TheLaterOfTwoRequestsIsWrittenThreeFramesOn) {
 
     const Path file = folder / "app/Screenshot.png";
     EXPECT_THAT(log.Take(LogLevel::Info), ElementsAre("rt :False", "截屏了一张图片:\u00A0" + file.string()));
-    const Image picture = Image::Decode(Files::Read(file));
+    const Bytes png = Files::Read(file);
+    constexpr std::size_t bitDepth = 24; // In the header, after the signature and the header's length and name.
+    constexpr std::uint8_t eightBits = 8;
+    constexpr std::uint8_t truecolour = 2;
+    EXPECT_THAT(std::vector(png.begin() + bitDepth, png.begin() + bitDepth + 2), ElementsAre(eightBits, truecolour));
+    const Image picture = Image::Decode(png);
     EXPECT_THAT(picture.At(100, 150), IsRgb(255, 0, 0));
     EXPECT_THAT(picture.At(100, 50), IsRgb(0, 0, 0));
     EXPECT_FALSE(std::filesystem::exists(folder / "data/first.png"));
