@@ -30,11 +30,29 @@ void AnimationController::Describe(Class<AnimationController, Behaviour>& c) {
     c.Method<&Self::Pause>("Pause");
     c.Field<&Self::nameCodeList>("nameCodeList", Authored | Scripted);
     c.Field<&Self::animator>("animator", Authored | Scripted);
+    c.Property<&Self::CurStatus, &Self::SetCurStatus>("curStatus");
+    c.Property<&Self::NextStatus, &Self::SetNextStatus>("nextStatus");
 }
 VORPEL_REGISTER(AnimationController);
 
 Animator& AnimationController::GetAnimator() const {
     return Required(*this, animator, "animator");
+}
+
+int AnimationController::CurStatus() const {
+    return GetAnimator().GetInteger(curStatus);
+}
+
+void AnimationController::SetCurStatus(int code) {
+    GetAnimator().SetInteger(curStatus, code);
+}
+
+int AnimationController::NextStatus() const {
+    return GetAnimator().GetInteger(nextStatus);
+}
+
+void AnimationController::SetNextStatus(int code) {
+    GetAnimator().SetInteger(nextStatus, code);
 }
 
 void AnimationController::EnableAnimation() {
@@ -49,7 +67,7 @@ float AnimationController::Play(const std::string& clipName, float speed) {
     const auto code = nameCodeMap.find(clipName);
     if (code == nameCodeMap.end() || !HasState(clipName)) return 0;
     aniSpeedMap[clipName] = speed;
-    GetAnimator().SetInteger(nextStatus, code->second);
+    SetNextStatus(code->second);
     nowState = clipName;
     return GetLength(clipName);
 }
@@ -89,12 +107,12 @@ void AnimationController::Awake() {
 
 void AnimationController::Update() {
     if (!animator || !animator->Controller()) return; // Waking has reported it.
-    const int next = animator->GetInteger(nextStatus);
-    if (animator->GetInteger(curStatus) == next) return;
+    const int next = NextStatus();
+    if (CurStatus() == next) return;
     const auto wanted = codeNameMap.find(next);
     if (wanted == codeNameMap.end() || animator->CurrentState() != wanted->second) return;
 
-    animator->SetInteger(curStatus, next);
+    SetCurStatus(next);
     animator->speed = pause ? 0 : nowState ? aniSpeedMap[*nowState] : 1;
 }
 

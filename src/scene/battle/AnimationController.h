@@ -34,6 +34,12 @@ public:
     /// Going on sets the speed to 1, whatever the state was asked for with.
     void Pause(bool paused);
 
+    /// The animator's parameters of the same names: the code of the state entered last, and of the state asked for.
+    int CurStatus() const;
+    void SetCurStatus(int code);
+    int NextStatus() const;
+    void SetNextStatus(int code);
+
     void Awake() override;
     void OnEnable() override { nowState.reset(); }
     void Update() override;

@@ -53,6 +53,18 @@ TEST_F(UnitAnimation, TakesTheSpeedOnlyOnceTheStateIsEntered) {
     EXPECT_EQ(animator->speed, 2);
 }
 
+TEST_F(UnitAnimation, ShowsTheAnimatorsTwoParametersAsProperties) {
+    Wake();
+    Run("unit:Play('attack')");
+    EXPECT_THAT(Eval<std::vector<int>>("{unit.curStatus, unit.nextStatus}"), ElementsAre(0, 2));
+    Run("unit.nextStatus = 1");
+    Frames(2);
+    EXPECT_EQ(animator->CurrentState(), "move");
+    EXPECT_THAT(Eval<std::vector<int>>("{unit.curStatus, unit.nextStatus}"), ElementsAre(1, 1));
+    Run("unit.curStatus = 3");
+    EXPECT_EQ(animator->GetInteger("curStatus"), 3);
+}
+
 TEST_F(UnitAnimation, IgnoresANameWithoutClipOrCode) {
     Wake();
     Run("unit:Play('move')");
