@@ -23,6 +23,7 @@ void EditorGroup::Describe(Class<EditorGroup, Behaviour>& c) {
     c.Field<&EditorGroup::randomGroupName>("randomGroupName", Authored).Label("[给定点位组随机，填写组名]");
     c.Field<&EditorGroup::isKeepGroup>("isKeepGroup", Authored).Label("[是否保持阵型]");
     c.Field<&EditorGroup::isStart>("isStart", Authored);
+    c.Field<&EditorGroup::randomPosArray>("randomPosArray", Authored);
 }
 VORPEL_REGISTER(EditorGroup);
 

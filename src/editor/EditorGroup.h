@@ -33,7 +33,7 @@ public:
     std::optional<std::string> randomGroupName;
     bool isKeepGroup = false;
     bool isStart = false;
-    std::vector<Vector3> randomPosArray; ///< The points of the named point group, as they were last written.
+    std::optional<std::vector<Vector3>> randomPosArray; ///< The points of the named point group, as last written.
 };
 
 } // namespace vorpel

@@ -131,9 +131,9 @@ Json LevelWriter::WritePoints(EditorGroup& group, const std::string& where) cons
     if (name.empty()) RefuseLevel(where, "为给定随机点位刷新组，但未设置随机点位组！", setAndRetry);
     const GameObject* pointGroup = root.FindPointGroup(name);
     if (!pointGroup) RefuseLevel(where, "为给定随机点位刷新组，但EditorSpace不存在填写的组！", setAndRetry);
-    group.randomPosArray.clear();
+    group.randomPosArray.emplace();
     for (const Transform* child : pointGroup->transform().Children()) {
-        group.randomPosArray.push_back(child->LocalPosition());
+        group.randomPosArray->push_back(child->LocalPosition());
     }
     return Points(*pointGroup);
 }

@@ -39,9 +39,13 @@ TEST_F(LevelEditing, RebuildsThePointGroupsOfALevelThatItOpens) {
         group.bornStyle = BornStyle::randomPos;
         group.randomGroupName = "gates";
     }
+    EditorGroup& fixed = *AddWave(20).groups[0];
     session->SaveAs(folder / "level.json");
     const std::string saved = folder.Read("level.json");
     EXPECT_THAT(saved, HasSubstr(R"("random_pos_array":[[0.100000001490116,0,-20]])"));
+    EditorGroup& first = *Root().queueArray[0]->groups[0];
+    EXPECT_THAT(Instantiate(first, nullptr)->randomPosArray, testing::Optional(ElementsAre(Vector3(0.1f, 0, -20))));
+    EXPECT_EQ(fixed.randomPosArray, std::nullopt);
 
     session->Open(folder / "level.json");
     EXPECT_EQ(Document(), saved);
