@@ -31,15 +31,17 @@ void ColliderWrap::Describe(Class<ColliderWrap, Behaviour>& c) {
 }
 VORPEL_REGISTER(ColliderWrap);
 
-bool ColliderWrap::IsSectorCollide(const GameObject& other, float angle, float distance) const {
+bool ColliderWrap::IsSectorCollide(const BattleTarget& target, float angle, float distance) const {
+    const GameObject* other = target.Alive();
+    if (!other) return false;
     // The plane of the two edges is the one across the object's up axis, which serves even where they lie in one line.
     const Vector3 normal = transform().Up();
-    const Vector3 toOther = other.transform().Position() - Apex();
+    const Vector3 toOther = other->transform().Position() - Apex();
     const Vector3 inPlane = toOther - normal * glm::dot(normal, toOther);
     return Angle(inPlane, transform().Forward()) <= angle && glm::length(inPlane) <= distance;
 }
 
-void ColliderWrap::DrawDebugSectorCollide(const GameObject*, float angle, float distance) {
+void ColliderWrap::DrawDebugSectorCollide(const BattleTarget&, float angle, float distance) {
     DropOldRays();
     const Vector3 apex = Apex();
     for (const float turn : {-angle, angle, 0.0f}) {

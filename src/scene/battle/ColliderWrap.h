@@ -12,15 +12,15 @@ class ColliderWrap final : public Behaviour, public ContactListener {
 public:
     static void Describe(Class<ColliderWrap, Behaviour>& c);
 
-    bool IsCollide(const Ref<GameObject>& other) const { return collisions.Contains(other); }
+    bool IsCollide(const BattleTarget& other) const { return collisions.Contains(other); }
     void ClearCollisionInfo() { collisions.Clear(); }
 
     /// Whether `other` lies in the fan that spans `angle` degrees to either side of the forward direction and reaches
-    /// `distance`. Height above the fan does not count.
-    bool IsSectorCollide(const GameObject& other, float angle, float distance) const;
+    /// `distance`. Height above the fan does not count. Nothing destroyed is in it.
+    bool IsSectorCollide(const BattleTarget& other, float angle, float distance) const;
 
     /// Shows the fan's edges and middle in the scene view for a second.
-    void DrawDebugSectorCollide(const GameObject* other, float angle, float distance);
+    void DrawDebugSectorCollide(const BattleTarget& other, float angle, float distance);
 
     void Start() override;
     void OnDisable() override { collisions.Clear(); }

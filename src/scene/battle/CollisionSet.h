@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/world/GameObject.h"
+#include "scene/battle/BattleTarget.h"
 
 namespace vorpel {
 
@@ -15,26 +15,27 @@ namespace vorpel {
 class CollisionSet {
 public:
     void Add(const Ref<GameObject>& object) {
-        const auto place = Find(object);
+        const auto place = Find(BattleTarget(object));
         if (place == objects.end() || place->Identity() != object.Identity()) objects.insert(place, object);
     }
 
-    void Remove(const Ref<GameObject>& object) {
+    void Remove(const BattleTarget& object) {
         const auto place = Find(object);
         if (place != objects.end() && place->Identity() == object.Identity()) objects.erase(place);
     }
 
     void Clear() { objects.clear(); }
 
-    bool Contains(const Ref<GameObject>& object) const {
-        if (!object) return false;
+    /// A destroyed object touches nothing, even before its contacts have ended.
+    bool Contains(const BattleTarget& object) const {
+        if (!object.Alive()) return false;
         const auto place = Find(object);
         return place != objects.end() && place->Identity() == object.Identity();
     }
 
 private:
     /// Where the object is, or would go.
-    std::vector<Ref<GameObject>>::const_iterator Find(const Ref<GameObject>& object) const {
+    std::vector<Ref<GameObject>>::const_iterator Find(const BattleTarget& object) const {
         return std::ranges::lower_bound(objects, object.Identity(), std::less<>(), &Ref<GameObject>::Identity);
     }
 

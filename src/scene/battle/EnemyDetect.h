@@ -17,8 +17,8 @@ public:
     void ChangeDetect(const Vector3& newSize, const Vector3& newOffset);
     void ResetDetect() { ChangeDetect(size, offset); }
 
-    void RemoveObject(const Ref<GameObject>& other) { collisions.Remove(other); }
-    bool IsInside(const Ref<GameObject>& other) const { return collisions.Contains(other); }
+    void RemoveObject(const BattleTarget& other) { collisions.Remove(other); }
+    bool IsInside(const BattleTarget& other) const { return collisions.Contains(other); }
 
     /// How far ahead the recorded footprint reaches.
     float AttackRang() const { return size.z * 0.5f + offset.z; }

@@ -43,6 +43,23 @@ TEST_F(CollisionSets, FollowMovingBoxesAndLeaveOutAreas) {
     }
 }
 
+TEST_F(CollisionSets, TakeADeadTargetForOneThatIsNotThere) {
+    GameObject& unit = BoxOf("Unit", Vector3(1)).gameObject();
+    SetGlobal("wrap", unit.AddComponent<ColliderWrap>());
+    SetGlobal("zone", unit.AddComponent<EnemyDetect>());
+    SetGlobal("foe", BoxOf("Foe", Vector3(1), {0, 0, 1}).gameObject());
+    const char* const asks = "{wrap:IsCollide(foe), zone:IsInside(foe), wrap:IsSectorCollide(foe, 90, 10)}";
+    Advance(0.05);
+    ASSERT_THAT(Eval<std::vector<bool>>(asks), ElementsAre(true, true, true));
+
+    Run("Engine.Destroy(foe)");
+    Advance(0.05);
+    EXPECT_THAT(Eval<std::vector<bool>>(asks), ElementsAre(false, false, false));
+    Run("zone:RemoveObject(foe) wrap:DrawDebugSectorCollide(foe, 30, 2)");
+    EXPECT_THAT(ErrorOf("wrap:IsCollide(wrap)"), HasSubstr("expected GameObject, got ColliderWrap"));
+    EXPECT_THAT(ErrorOf("zone:RemoveObject(5)"), HasSubstr("expected GameObject"));
+}
+
 TEST_F(CollisionSets, FollowACrowdThatComesAndGoes) {
     SetGlobal("wrap", BoxOf("Tower", Vector3(10)).gameObject().AddComponent<ColliderWrap>());
     Run(R"(
@@ -105,13 +122,13 @@ TEST_F(CollisionSets, TestTheFanInTheObjectsOwnPlane) {
             const float radians = bearing * degreesToRadians;
             const Vector3 local(range * std::sin(radians), height, 2 + range * std::cos(radians));
             other.transform().SetPosition(wrap.transform().Position() + FromEuler(turn) * local);
-            EXPECT_EQ(wrap.IsSectorCollide(other, halfAngle, 6), isInside)
+            EXPECT_EQ(wrap.IsSectorCollide(&other, halfAngle, 6), isInside)
                 << halfAngle << ", " << bearing << ", " << turn.y;
         }
     }
     wrap.transform().SetEulerAngles({});
     other.transform().SetPosition({3, 50, 0});
-    EXPECT_TRUE(wrap.IsSectorCollide(other, 0, 6));
+    EXPECT_TRUE(wrap.IsSectorCollide(&other, 0, 6));
 }
 
 TEST_F(CollisionSets, ShowTheFanForASecond) {
