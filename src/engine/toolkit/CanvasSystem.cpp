@@ -3,6 +3,7 @@
 #include "engine/toolkit/CanvasGroup.h"
 #include "engine/toolkit/EventSystem.h"
 #include "engine/toolkit/Layout.h"
+#include "engine/toolkit/PhysicsRaycaster.h"
 #include "engine/toolkit/ScreenPoints.h"
 
 namespace vorpel {
@@ -65,7 +66,8 @@ CanvasSystem::Hit CanvasSystem::Raycast(Vector2 screenPoint) {
 }
 
 void CanvasSystem::Run(Stage stage) {
-    if (stage == Stage::Pointer && !canvases.empty() && World::IsPlaying()) {
+    if (stage == Stage::Pointer) {
+        if (!World::IsPlaying() || (canvases.empty() && !PhysicsRaycaster::IsAnyAiming())) return;
         FitCanvases();
         EventSystem::Current().RaiseEvents();
     } else if (stage == Stage::Layout) {

@@ -5,7 +5,8 @@
 
 namespace vorpel {
 
-/// Raises the UI's pointer events and keeps its focus. While it is disabled the UI takes no input.
+/// Raises the pointer events of the UI, and of the colliders that a camera's `PhysicsRaycaster` lets the pointer reach,
+/// and keeps the UI's focus. While it is disabled the UI takes no input.
 class EventSystem : public Behaviour {
 public:
     static void Describe(Class<EventSystem, Behaviour>& c);

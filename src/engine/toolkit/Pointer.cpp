@@ -2,6 +2,7 @@
 
 #include "engine/toolkit/CanvasSystem.h"
 #include "engine/toolkit/EventHandlers.h"
+#include "engine/toolkit/PhysicsRaycaster.h"
 
 namespace vorpel {
 namespace {
@@ -19,17 +20,19 @@ Pointer::Pointer(int id, Vector2 position) : id(id) {
 void Pointer::MoveTo(Vector2 position) {
     event->delta = position - std::exchange(event->position, position);
     const bool hasMoved = event->delta != Vector2(0);
-    if (hasMoved || aimedAt != CanvasSystem::Get().Stamp()) Aim();
+    // Objects of the scene may move under a pointer that stands still.
+    if (hasMoved || aimedAt != CanvasSystem::Get().Stamp() || PhysicsRaycaster::IsAnyAiming()) Aim();
     if (hasMoved && isPressed) Drag();
 }
 
 GameObject* Pointer::Aim() {
-    const CanvasSystem::Hit hit = CanvasSystem::Get().Raycast(event->position);
+    const CanvasSystem::Hit ui = CanvasSystem::Get().Raycast(event->position);
     aimedAt = CanvasSystem::Get().Stamp();
+    const PhysicsRaycaster::Hit hit = ui.graphic ? PhysicsRaycaster::Hit{&ui.graphic->gameObject(), ui.camera}
+                                                 : PhysicsRaycaster::Raycast(event->position);
     event->enterEventCamera = hit.camera;
-    GameObject* object = hit.graphic ? &hit.graphic->gameObject() : nullptr;
-    Hover(object);
-    return object;
+    Hover(hit.object);
+    return hit.object;
 }
 
 void Pointer::Leave() {

@@ -14,7 +14,7 @@ public:
     /// The first call of a frame. It raises exit, enter and the drag events.
     void MoveTo(Vector2 position);
 
-    /// Looks what it is over now, and gives that graphic's object or null.
+    /// Looks what it is over now, a graphic or else a collider of the scene, and gives its object or null.
     GameObject* Aim();
 
     void Press(GameObject* hit);

@@ -17,13 +17,13 @@ struct PointerEventData : Record {
     Vector2 delta;           ///< Since the frame before.
     Vector2 pressPosition;
 
-    Ref<GameObject> pointerEnter;    ///< The graphic that it is over.
-    Ref<GameObject> rawPointerPress; ///< The graphic that it went down on.
+    Ref<GameObject> pointerEnter;    ///< The graphic, or collider, that it is over.
+    Ref<GameObject> rawPointerPress; ///< The graphic, or collider, that it went down on.
     Ref<GameObject> pointerPress;    ///< Whom the press belongs to.
     Ref<GameObject> pointerClick;    ///< Who gets the click; none once that has been cancelled.
     Ref<GameObject> pointerDrag;     ///< Who gets the drag.
 
-    // The cameras of the canvases that were hit; none for an overlay.
+    // The cameras of the canvases or raycasters that were hit; none for an overlay.
     Ref<Camera> enterEventCamera;
     Ref<Camera> pressEventCamera;
 

@@ -1,3 +1,5 @@
+#include "engine/physics/BoxCollider.h"
+#include "engine/toolkit/PhysicsRaycaster.h"
 #include "engine/toolkit/RawImage.h"
 #include "engine/toolkit/VirtualJoystick.h"
 #include "scene/battle/Joystick.h"
@@ -175,6 +177,36 @@ TEST_F(BattleInput, ForwardsPointerEventsToScripts) {
     Finger(0, TouchPhase::Moved, {400, 800});
     Finger(0, TouchPhase::Ended, {400, 800});
     EXPECT_EQ(Told(), "down 300 700, drag 400 800, up 400 800, click");
+}
+
+/// A camera at the origin looks along z through the middle of the screen, at a small holder before a wide one.
+TEST_F(BattleInput, ClicksReachWeaponHoldersInTheSceneAfterTheUI) {
+    Camera& camera = Spawn<Camera>("Main Camera");
+    SetGlobal("raycaster", camera.gameObject().AddComponent<PhysicsRaycaster>());
+    for (const auto& [name, z, size] : {std::tuple{"near", 10.0f, Vector3(2)}, {"far", 20.0f, Vector3(20, 20, 2)}}) {
+        auto& box = Spawn<BoxCollider>(name);
+        box.SetSize(size);
+        box.transform().SetPosition({0, 0, z});
+        SetGlobal(name, box.gameObject());
+        Run(fmt::format("{0}:AddComponent(WeaponHolderSelect).onClick = Teller('{0}')", name));
+    }
+    const Vector2 middle(375, 750);
+    const Vector2 aside(camera.WorldToScreenPoint({5, 0, 20}));
+    Frames();
+    const std::pair<std::function<void()>, const char*> steps[] = {
+        {[&] { Click(middle); }, "near"},
+        {[&] { Click(aside); }, "far"},
+        {[&] { Finger(0, TouchPhase::Began, aside), Finger(0, TouchPhase::Ended, aside); }, "far"},
+        {[&] { Press(middle), MoveTo(aside), Release(); }, ""},
+        {[&] { Run("near.transform.position = Engine.Vector3(0, 0, 30)"), Click(middle); }, "far"},
+        {[&] { Panel("Cover", 100), Click(middle); }, ""},
+        {[&] { Run("far.layer = 5 raycaster.eventMask = 1"), Click(aside); }, ""},
+        {[&] { Run("raycaster.eventMask = -1 raycaster.enabled = false"), Click(aside); }, ""},
+    };
+    for (std::size_t step = 0; step < std::size(steps); ++step) {
+        steps[step].first();
+        EXPECT_EQ(Told(), steps[step].second) << "step " << step;
+    }
 }
 
 } // namespace
