@@ -1,14 +1,18 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/assets/AssetFormat.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/SoundDevice.h"
 #include "engine/object/Class.h"
 
 namespace vorpel {
 namespace {
 
 Asset::Finish DecodeSound(AssetFiles files) {
-    return
-        [sound = Sound::Decode(files.content)](Asset& asset) mutable { asset.Add(Make<AudioClip>(std::move(sound))); };
+    return [sound = PlayableSound::From(Sound::Decode(files.content))](Asset& asset) mutable {
+        AudioListener::Device().Prepare(*sound);
+        asset.Add(Make<AudioClip>(std::move(sound)));
+    };
 }
 
 } // namespace
@@ -17,8 +21,8 @@ VORPEL_ASSET_FORMAT({.extensions = {".wav", ".ogg", ".flac", ".mp3"}, .decode = 
 
 void AudioClip::Describe(Class<AudioClip, Object>& c) {
     c.Property<&AudioClip::Length>("length");
-    c.Property("channels", [](AudioClip& self) { return self.sound.channels; });
-    c.Property("frequency", [](AudioClip& self) { return self.sound.rate; });
+    c.Property("channels", [](AudioClip& self) { return self.sound->Channels(); });
+    c.Property("frequency", [](AudioClip& self) { return self.sound->Rate(); });
 }
 VORPEL_REGISTER_ENGINE(AudioClip);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/audio/Sound.h"
+#include "engine/audio/PlayableSound.h"
 #include "engine/object/Object.h"
 
 namespace vorpel {
@@ -10,15 +10,17 @@ class AudioClip final : public Object {
 public:
     static void Describe(Class<AudioClip, Object>& c);
 
-    explicit AudioClip(Sound sound) : sound(std::move(sound)) {}
+    explicit AudioClip(const Sound& sound) : sound(PlayableSound::From(sound)) {}
+    explicit AudioClip(std::shared_ptr<PlayableSound> sound) : sound(std::move(sound)) {}
 
-    const Sound& GetSound() const { return sound; }
-    float Length() const { return sound.Seconds(); }
+    /// Shared with every copy of the clip.
+    PlayableSound& GetSound() const { return *sound; }
+    float Length() const { return sound->Seconds(); }
 
     Ref<Object> Clone() override;
 
 private:
-    Sound sound;
+    std::shared_ptr<PlayableSound> sound;
 };
 
 } // namespace vorpel

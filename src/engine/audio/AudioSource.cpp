@@ -26,7 +26,7 @@ void AudioSource::Describe(Class<AudioSource, Behaviour>& c) {
 }
 VORPEL_REGISTER_ENGINE(AudioSource);
 
-AudioSource::OneShot::OneShot(const Sound& sound, float volumeScale)
+AudioSource::OneShot::OneShot(PlayableSound& sound, float volumeScale)
     : voice(AudioListener::Device(), sound), volumeScale(volumeScale) {}
 
 template <class Act>

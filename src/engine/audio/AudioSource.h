@@ -51,7 +51,7 @@ public:
 
 private:
     struct OneShot {
-        OneShot(const Sound& sound, float volumeScale);
+        OneShot(PlayableSound& sound, float volumeScale);
 
         Voice voice;
         float volumeScale;

@@ -53,6 +53,28 @@ void Mixer::Render(std::span<float> stereo) {
     alcRenderSamplesSOFT(device, stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));
 }
 
+void Mixer::Enter() const {
+    alcSetThreadContext(context);
+}
+
+void Mixer::Leave() {
+    alcSetThreadContext(nullptr);
+}
+
+MixerBuffer::MixerBuffer(std::shared_ptr<Mixer> mixer, std::span<const std::int16_t> stereo, int rate)
+    : mixer(std::move(mixer)) {
+    this->mixer->Enter();
+    alGenBuffers(1, &id);
+    alBufferData(id, AL_FORMAT_STEREO16, stereo.data(), static_cast<ALsizei>(stereo.size_bytes()), rate);
+    Mixer::Leave();
+}
+
+MixerBuffer::~MixerBuffer() {
+    mixer->Enter();
+    alDeleteBuffers(1, &id);
+    Mixer::Leave();
+}
+
 void Mixer::PauseSpeakers(bool pause) {
     if (loopbackRate == 0) (pause ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -21,8 +22,12 @@ public:
     Mixer& operator=(const Mixer&) = delete;
     ~Mixer();
 
-    /// Directs the OpenAL calls that follow to this mixer.
+    /// Directs the OpenAL calls of the main thread that follow to this mixer.
     void MakeCurrent() const;
+
+    /// Directs the OpenAL calls of this thread to this mixer, until `Leave`. Any thread.
+    void Enter() const;
+    static void Leave();
 
     /// 0 for the speakers.
     int LoopbackRate() const { return loopbackRate; }
@@ -33,6 +38,22 @@ private:
     ALCdevice* device;
     ALCcontext* context;
     int loopbackRate;
+};
+
+/// Samples loaded into a mixer, which voices of that mixer may share. It keeps the mixer open. Made on any thread.
+class MixerBuffer {
+public:
+    MixerBuffer(std::shared_ptr<Mixer> mixer, std::span<const std::int16_t> stereo, int rate);
+    MixerBuffer(const MixerBuffer&) = delete;
+    MixerBuffer& operator=(const MixerBuffer&) = delete;
+    ~MixerBuffer();
+
+    const Mixer& Owner() const { return *mixer; }
+    unsigned Id() const { return id; }
+
+private:
+    std::shared_ptr<Mixer> mixer;
+    unsigned id = 0;
 };
 
 } // namespace vorpel

@@ -1,6 +1,8 @@
 #include "engine/audio/SoundDevice.h"
 
+#include "engine/assets/LoadQueue.h"
 #include "engine/audio/Mixer.h"
+#include "engine/audio/PlayableSound.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
 
@@ -49,6 +51,10 @@ void SoundDevice::Advance(float seconds) {
 
 std::vector<float> SoundDevice::TakeSamples() {
     return output == Output::Loopback ? std::exchange(samples, {}) : std::vector<float>();
+}
+
+void SoundDevice::Prepare(PlayableSound& sound) {
+    sound.LoadSoon(Open(), World::Use<LoadQueue>());
 }
 
 } // namespace vorpel

@@ -6,8 +6,10 @@
 namespace vorpel {
 
 class Mixer;
+class PlayableSound;
 
-/// Mixes the voices that are playing. It opens when the first one does, so a silent game pays nothing for it.
+/// Mixes the voices that are playing. It opens when the first one does, or a sound asset is loaded, so a silent game
+/// pays nothing for it.
 class SoundDevice {
 public:
     enum class Output {
@@ -30,6 +32,9 @@ public:
 
     /// What was mixed since the last call: left and right in turn, from -1 to 1.
     std::vector<float> TakeSamples();
+
+    /// Loads a sound that is likely to play into the mixer, on a worker thread.
+    void Prepare(PlayableSound& sound);
 
 private:
     friend class Voice;

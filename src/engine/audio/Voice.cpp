@@ -4,7 +4,7 @@
 #include <AL/alext.h>
 
 #include "engine/audio/Mixer.h"
-#include "engine/audio/Sound.h"
+#include "engine/audio/PlayableSound.h"
 #include "engine/audio/SoundDevice.h"
 #include "engine/base/Math.h"
 
@@ -13,32 +13,17 @@ namespace {
 
 constexpr float highestPitch = 8;
 
-/// OpenAL would place a mono sound in space, and so make it quieter than a stereo one.
-std::vector<std::int16_t> OnBothSides(const std::vector<std::int16_t>& mono) {
-    std::vector<std::int16_t> stereo(2 * mono.size());
-    for (std::size_t i = 0; i < stereo.size(); ++i) stereo[i] = mono[i / 2];
-    return stereo;
-}
-
-void Fill(ALuint buffer, const std::vector<std::int16_t>& stereo, int rate) {
-    alBufferData(buffer, AL_FORMAT_STEREO16, stereo.data(), static_cast<ALsizei>(std::span(stereo).size_bytes()), rate);
-}
-
 } // namespace
 
-Voice::Voice(SoundDevice& device, const Sound& sound)
-    : mixer(device.Open()), frames(static_cast<int>(sound.Frames())), rate(sound.rate) {
+Voice::Voice(SoundDevice& device, PlayableSound& sound)
+    : mixer(device.Open()), frames(static_cast<int>(sound.Frames())), rate(sound.Rate()) {
     mixer->MakeCurrent();
     if (frames > 0) alGenSources(1, &source);
     if (source == 0) return;
 
-    alGenBuffers(1, &buffer);
-    if (sound.channels == 1) {
-        Fill(buffer, OnBothSides(sound.samples), rate);
-    } else {
-        Fill(buffer, sound.samples, rate);
-    }
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    buffer = sound.BufferIn(mixer);
+    mixer->MakeCurrent();
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer->Id()));
     alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
 }
 
@@ -46,7 +31,6 @@ Voice::~Voice() {
     if (source == 0) return;
     mixer->MakeCurrent();
     alDeleteSources(1, &source);
-    alDeleteBuffers(1, &buffer);
 }
 
 bool Voice::Select() const {

@@ -4,8 +4,9 @@
 
 namespace vorpel {
 
-struct Sound;
 class Mixer;
+class MixerBuffer;
+class PlayableSound;
 class SoundDevice;
 
 /// One playing of a sound, which ends with this object at the latest. A voice that the device has no room for has
@@ -13,7 +14,7 @@ class SoundDevice;
 class Voice {
 public:
     /// The voice is silent until `Play`.
-    Voice(SoundDevice& device, const Sound& sound);
+    Voice(SoundDevice& device, PlayableSound& sound);
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
     ~Voice();
@@ -40,7 +41,7 @@ private:
     int State() const;
 
     std::shared_ptr<Mixer> mixer;
-    unsigned buffer = 0;
+    std::shared_ptr<MixerBuffer> buffer;
     unsigned source = 0;
     int frames;
     int rate;

@@ -106,7 +106,7 @@ void VideoPlayer::OnDisable() {
 
 VideoPlayer::Video VideoPlayer::Open(VideoFile file) {
     Video opened{.decoder = VideoDecoder::Open(std::move(file))};
-    opened.sound = opened.decoder->DecodeSound();
+    opened.sound = PlayableSound::From(opened.decoder->DecodeSound());
     return opened;
 }
 
@@ -134,7 +134,7 @@ void VideoPlayer::Advance() {
     position += Time::UnscaledDelta();
     if (!Attempt([this] { ShowPicture(); })) return;
 
-    const bool hasSoundLeft = position < video.sound.Seconds();
+    const bool hasSoundLeft = position < video.sound->Seconds();
     if (voice && hasSoundLeft && !AudioListener::IsPaused() &&
         std::abs(voice->Position() - position) > mostSoundDrift) {
         voice->Seek(static_cast<float>(position));
@@ -153,8 +153,8 @@ void VideoPlayer::ShowPicture() {
 }
 
 void VideoPlayer::StartSound() {
-    if (video.sound.samples.empty()) return;
-    voice.emplace(AudioListener::Device(), video.sound);
+    if (video.sound->Frames() == 0) return;
+    voice.emplace(AudioListener::Device(), *video.sound);
     voice->SetVolume(volume);
     if (IsActiveAndEnabled()) voice->Play();
 }

@@ -2,6 +2,7 @@
 
 #include <future>
 
+#include "engine/audio/PlayableSound.h"
 #include "engine/audio/Voice.h"
 #include "engine/object/Callback.h"
 #include "engine/render/Texture2D.h"
@@ -54,7 +55,7 @@ public:
 private:
     struct Video {
         std::unique_ptr<VideoDecoder> decoder;
-        Sound sound;
+        std::shared_ptr<PlayableSound> sound;
     };
 
     static Video Open(VideoFile file);

@@ -45,6 +45,15 @@ TEST_F(AudioSources, PlayMonoAsLoudAsStereo) {
     EXPECT_THAT(HeardAfter(0.1), Near(Vector2(0.5f)));
 }
 
+TEST_F(AudioSources, PlayAClipFromAFileAtOnceOnEveryVoice) {
+    const std::string wave(AsText(WaveFile(SteadySound(1, 0.25f, 0.125f))));
+    SetGlobal("song", OpenAssets({{"song.wav", wave}})->LoadAsset<AudioClip>("song"));
+    Run("source.clip = song source:Play() source:PlayOneShot(Engine.Instantiate(song))");
+    EXPECT_THAT(HeardAfter(0.1), Near(Vector2(0.5f, 0.25f)));
+    Run("source:Play()");
+    EXPECT_THAT(HeardAfter(0.1), Near(Vector2(0.5f, 0.25f)));
+}
+
 TEST_F(AudioSources, MixOneShotsThatScaleTheirVolume) {
     Run("source.volume = 0.5 source:PlayOneShot(tone, 0.5) source:PlayOneShot(tone)");
     EXPECT_NEAR(HeardAfter(0.1).x, 0.125 + 0.25, 1e-3);
