@@ -119,8 +119,9 @@ const Member* ClassInfo::FindField(std::string_view fieldName, unsigned access) 
 
 Ref<Object> ClassInfo::MakeObject() const {
     if (!newObject) throw Error("A {} cannot be made this way", name);
+    ObjectStore::Expect(*this);
     Object* object = newObject();
-    ObjectStore::Adopt(object, *this);
+    ObjectStore::Adopt(object);
     return object;
 }
 

@@ -12,6 +12,7 @@ struct Store {
     std::vector<Object*> doomed;
     std::vector<Object*> unheld;
     std::vector<Object*> destroyed;
+    const ClassInfo* expected = nullptr;
     int lastId = 0;
 };
 
@@ -48,7 +49,8 @@ void Object::Describe(Class<Object>& c) {
 }
 VORPEL_REGISTER_ENGINE(Object);
 
-Object::Object() : anchor(new Anchor{this}), id(++TheStore().lastId) {}
+Object::Object()
+    : anchor(new Anchor{this}), classInfo(std::exchange(TheStore().expected, nullptr)), id(++TheStore().lastId) {}
 
 Object::~Object() {
     anchor->object = nullptr;
@@ -67,8 +69,11 @@ Ref<Object> Object::Clone() {
     return clone;
 }
 
-void ObjectStore::Adopt(Object* object, const ClassInfo& type) {
-    object->classInfo = &type;
+void ObjectStore::Expect(const ClassInfo& type) {
+    TheStore().expected = &type;
+}
+
+void ObjectStore::Adopt(Object* object) {
     object->storeIndex = static_cast<std::uint32_t>(TheStore().objects.size());
     TheStore().objects.push_back(object);
 }

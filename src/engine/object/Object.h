@@ -104,6 +104,7 @@ public:
     virtual const std::string& Name() const { return objectName; }
     virtual void SetName(std::string name) { objectName = std::move(name); }
 
+    /// Known from the start of its own constructor.
     const ClassInfo& Type() const { return *classInfo; }
     bool Is(const ClassInfo& other) const;
 
@@ -153,7 +154,9 @@ private:
 /// Keeps every object, and ends and releases them at the end of the frame.
 class ObjectStore {
 public:
-    static void Adopt(Object* object, const ClassInfo& type);
+    /// The class of the next object to be made, which its constructors see already. Then `new`, then `Adopt`.
+    static void Expect(const ClassInfo& type);
+    static void Adopt(Object* object);
 
     static void DestroyLater(Object& object);
     static void DestroyNow(Object& object);
@@ -175,8 +178,9 @@ private:
 /// Makes an asset. It lives until its last `Ref` goes, or it is destroyed outright.
 template <std::derived_from<Object> T, class... Args>
 Ref<T> Make(Args&&... args) {
+    ObjectStore::Expect(ClassOf<T>());
     T* object = new T(std::forward<Args>(args)...);
-    ObjectStore::Adopt(object, ClassOf<T>());
+    ObjectStore::Adopt(object);
     return object;
 }
 

@@ -70,11 +70,13 @@ void GameObject::Describe(Class<GameObject, Object>& c) {
 }
 VORPEL_REGISTER_ENGINE(GameObject);
 
-GameObject::GameObject(std::string name) : place(new RectTransform) {
+GameObject::GameObject(std::string name) {
     OutliveHandles();
     SetName(std::move(name));
-    ObjectStore::Adopt(this, ClassOf<GameObject>());
-    ObjectStore::Adopt(place, ClassOf<Transform>());
+    ObjectStore::Adopt(this);
+    ObjectStore::Expect(ClassOf<Transform>());
+    place = new RectTransform;
+    ObjectStore::Adopt(place);
     place->host = this;
     components.push_back(place);
 }
@@ -90,6 +92,7 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
 }
 
 GameObject& GameObject::CreateDormant(std::string name) {
+    ObjectStore::Expect(ClassOf<GameObject>());
     return *new GameObject(std::move(name));
 }
 
