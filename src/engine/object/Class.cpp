@@ -3,22 +3,22 @@
 namespace vorpel {
 
 MemberOptions& MemberOptions::Header(std::string_view text) {
-    member.presentation.header = text;
+    Described().presentation.header = text;
     return *this;
 }
 
 MemberOptions& MemberOptions::Label(std::string_view text) {
-    member.presentation.label = text;
+    Described().presentation.label = text;
     return *this;
 }
 
 MemberOptions& MemberOptions::Range(float lowest, float highest) {
-    member.presentation.range = {lowest, highest};
+    Described().presentation.range = {lowest, highest};
     return *this;
 }
 
 MemberOptions& MemberOptions::Hidden() {
-    member.presentation.isHidden = true;
+    Described().presentation.isHidden = true;
     return *this;
 }
 
@@ -37,7 +37,7 @@ MemberOptions ClassBuilder::AddField(std::string_view name, unsigned access, boo
     field.type = type;
     field.get = get;
     field.set = set;
-    return MemberOptions(field);
+    return MemberOptions(info, info.members.size() - 1);
 }
 
 MemberOptions ClassBuilder::AddMethod(std::string_view name, unsigned access, bool isStatic, Member::Role role,
@@ -52,7 +52,7 @@ MemberOptions ClassBuilder::AddMethod(std::string_view name, unsigned access, bo
     method.type = result;
     method.parameters = parameters;
     method.call = call;
-    return MemberOptions(method);
+    return MemberOptions(info, info.members.size() - 1);
 }
 
 } // namespace vorpel

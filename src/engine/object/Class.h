@@ -5,15 +5,15 @@
 
 namespace vorpel {
 
-/// Says more of the member that has just been described.
+/// Says more of a member that has been described. It stays good while the class is being described further.
 class MemberOptions {
 public:
-    explicit MemberOptions(Member& member) : member(member) {}
+    MemberOptions(ClassInfo& info, size_t index) : info(info), index(index) {}
 
     /// The values of the last parameters when a script leaves them out.
     template <class... Values>
     MemberOptions& Defaults(Values&&... values) {
-        member.defaults = {ToValue(std::forward<Values>(values))...};
+        Described().defaults = {ToValue(std::forward<Values>(values))...};
         return *this;
     }
 
@@ -24,7 +24,11 @@ public:
     MemberOptions& Hidden();
 
 private:
-    Member& member;
+    // By its place, since the list of members grows as more are described.
+    Member& Described() { return info.members[index]; }
+
+    ClassInfo& info;
+    size_t index;
 };
 
 /// What every `Class<T>` shares.

@@ -26,8 +26,8 @@ enum Access : unsigned {
 
 /// How the inspector shows an authored field.
 struct Presentation {
-    std::string_view header;
-    std::string_view label;
+    std::string header;
+    std::string label;
     std::optional<std::pair<float, float>> range;
     bool isHidden = false;
 };
@@ -36,7 +36,7 @@ struct Presentation {
 struct Member {
     enum class Role { Field, Method, Constructor };
 
-    std::string_view name;
+    std::string name;
     Role role = Role::Field;
     unsigned access = Scripted;
     bool isStatic = false;
