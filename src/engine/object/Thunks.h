@@ -42,19 +42,6 @@ struct Fixed {
 template <class T>
 concept Numeric = std::is_arithmetic_v<std::remove_cvref_t<T>> && !std::same_as<std::remove_cvref_t<T>, bool>;
 
-/// Whether a number suits a parameter of type `T`: a float refuses NaN, a whole number NaN and infinity.
-template <Numeric T>
-bool Suits(double number) {
-    using Plain = std::remove_cvref_t<T>;
-    if constexpr (std::integral<Plain>) {
-        return std::isfinite(number);
-    } else if constexpr (std::same_as<Plain, float>) {
-        return !std::isnan(number);
-    } else {
-        return true;
-    }
-}
-
 template <Numeric T>
 std::remove_cvref_t<T> NumberAs(double number) {
     using Plain = std::remove_cvref_t<T>;
@@ -70,7 +57,8 @@ std::remove_cvref_t<T> NumberAs(double number) {
 template <Numeric T>
 [[gnu::always_inline]] inline bool NumberAt(lua_State* L, int index, double& number) {
     number = numberStack.number(L, index);
-    return (number != 0 || numberStack.isNumber(L, index)) && Suits<T>(number);
+    return (number != 0 || numberStack.isNumber(L, index)) &&
+           Accepts(ConvertOf<T>::type.precision, number, Match::Loose);
 }
 
 /// Calls `Function`, on a `Self` unless that is void.
@@ -113,6 +101,7 @@ struct Call<Function, Self, Signature<R, Args...>> {
         constexpr int first = std::is_void_v<Self> ? 1 : 2;
         [[maybe_unused]] double numbers[sizeof...(Args) + 1];
         if (!(NumberAt<Args>(L, first + static_cast<int>(I), numbers[I]) && ...)) return numberStack.callGenerally(L);
+        std::string message;
         try {
             const auto call = [&] {
                 if constexpr (std::is_void_v<Self>) {
@@ -129,10 +118,11 @@ struct Call<Function, Self, Signature<R, Args...>> {
                 return 1;
             }
         } catch (const std::exception& failure) {
-            // The script's error unwinds through here, and the exception is gone once it has.
-            numberStack.raise(L, failure.what());
-            return 0;
+            message = failure.what();
         }
+        // Raised outside the handler: the script's error unwinds through here, past the exception's own frames.
+        numberStack.raise(L, message.c_str());
+        return 0;
     }
 
     template <size_t... I>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -32,6 +33,20 @@ enum class Kind : std::uint8_t {
 };
 
 enum class Precision : std::uint8_t { Whole, Single, Double };
+
+/// An exact match comes first among overloads. A loose one also cuts fractions, writes numbers as text and reads them
+/// from it, and lets 2D and 3D vectors stand in for each other.
+enum class Match { Exact, Loose };
+
+/// The one rule for what a number parameter or field accepts: a `float` any number but NaN, a whole number any finite
+/// one (and in an exact match only a whole one), a `double` any number.
+inline bool Accepts(Precision precision, double number, Match match) {
+    switch (precision) {
+        case Precision::Single: return !std::isnan(number);
+        case Precision::Whole: return std::isfinite(number) && (match == Match::Loose || number == std::trunc(number));
+        default: return true;
+    }
+}
 
 /// The type of a field, parameter or result. Scripts, authored files and the inspector all convert by it.
 struct TypeInfo {

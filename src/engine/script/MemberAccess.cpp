@@ -41,12 +41,14 @@ private:
 /// Runs the body of a member for a script, whose errors name the class that the script used.
 template <class Body>
 auto AsMemberOf(lua_State* L, const ClassInfo& type, const Member& member, Body&& body) -> decltype(body()) {
+    std::string message;
     try {
         return body();
     } catch (const std::exception& failure) {
-        // The script's error unwinds through here, and the exception is gone once it has.
-        RaiseMemberError(L, type, member, failure.what());
+        message = failure.what();
     }
+    // Raised outside the handler: the script's error unwinds through here, past the exception's own frames.
+    RaiseMemberError(L, type, member, message.c_str());
 }
 
 /// Null unless the first argument is a living instance of `type`.
@@ -77,7 +79,7 @@ void* SelfOf(const Member& field, Box* box) {
 bool ReadPlainNumber(lua_State* L, int index, const TypeInfo& type, double& number) {
     if (type.kind != Kind::Number) return false;
     number = lua_tonumber(L, index);
-    return (number != 0 || lua_isnumber(L, index)) && std::isfinite(number);
+    return (number != 0 || lua_isnumber(L, index)) && Accepts(type.precision, number, Match::Loose);
 }
 
 int FirstArgument(const Member& method) {
@@ -138,7 +140,7 @@ std::optional<size_t> ReadArguments(lua_State* L, const Member& method, Match ma
         const int index = first + static_cast<int>(i);
         if (type.kind == Kind::Number && lua_type(L, index) == LUA_TNUMBER) {
             const double number = lua_tonumber(L, index);
-            if (!FitsNumber(number, type, match)) return i;
+            if (!Accepts(type.precision, number, match)) return i;
             arguments.Set(i, Argument(number));
         } else if (!ReadArgument(L, method, i, match, arguments)) {
             return i;

@@ -89,7 +89,7 @@ void PushCallback(lua_State* L, const Value& value) {
 bool ReadNumber(lua_State* L, int index, const TypeInfo& type, Match match, Value& value) {
     const double number = lua_tonumber(L, index);
     value = number;
-    return FitsNumber(number, type, match);
+    return Accepts(type.precision, number, match);
 }
 
 bool ReadList(lua_State* L, int index, const TypeInfo& type, Match match, Value& value) {
@@ -245,14 +245,6 @@ int PushResult(lua_State* L, const Value& result, const TypeInfo& type) {
     luaL_checkstack(L, count + levelSlots, "too many results");
     for (const Value& each : result.GetList()) Push(L, each);
     return count;
-}
-
-bool FitsNumber(double number, const TypeInfo& type, Match match) {
-    switch (type.precision) {
-        case Precision::Single: return !std::isnan(number);
-        case Precision::Whole: return std::isfinite(number) && (match == Match::Loose || number == std::trunc(number));
-        default: return true;
-    }
 }
 
 bool Holds(const Value& held, const TypeInfo& type) {

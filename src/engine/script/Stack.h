@@ -51,13 +51,6 @@ void Push(lua_State* L, const Value& value);
 /// Gives the number of values pushed, which differs from one for no result and for several.
 int PushResult(lua_State* L, const Value& result, const TypeInfo& type);
 
-/// An exact match comes first among overloads. A loose one also cuts fractions, writes numbers as text and reads them
-/// from it, and lets 2D and 3D vectors stand in for each other.
-enum class Match { Exact, Loose };
-
-/// Whether a number suits a parameter or field of that numeric type.
-bool FitsNumber(double number, const TypeInfo& type, Match match);
-
 /// Whether a box's value serves as it is where that type is wanted.
 bool Holds(const Value& held, const TypeInfo& type);
 

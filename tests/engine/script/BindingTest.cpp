@@ -56,6 +56,8 @@ struct Unit : Behaviour {
             throw Error("{} and {} more", reason, more.size());
         });
         c.StaticMethod("Scale", [](float x, std::int64_t times) { return x * static_cast<float>(times); });
+        c.StaticMethod("ScaleNamed",
+                       [](float x, std::int64_t times, const std::string&) { return x * static_cast<float>(times); });
     }
 
     Sequence Charge(float seconds) {
@@ -121,6 +123,18 @@ TEST_F(Binding, CarriesValuesBothWays) {
         EXPECT_TRUE(Lua().DoString(script).GetBool()) << script;
     }
     EXPECT_EQ(Lua().StackHeight(), 0);
+}
+
+TEST_F(Binding, TakesTheSameNumbersOnTheQuickWayAsOnTheGeneralOne) {
+    Run(R"(function Both(...)
+        local quick = {pcall(Unit.Scale, ...)}
+        local general = {pcall(Unit.ScaleNamed, select(1, ...), select(2, ...), 'x')}
+        return quick[1] == general[1] and (not quick[1] or quick[2] == general[2] or quick[2] ~= quick[2])
+    end)");
+    for (const char* arguments :
+         {"1.5, 2", "0/0, 1", "1/0, 1", "-1/0, 3", "1, 0/0", "1, 1/0", "'1.5', '0x2'", "1, 2.9", "2, -2^40", "'', 1"}) {
+        EXPECT_TRUE(Eval<bool>(fmt::format("Both({})", arguments))) << arguments;
+    }
 }
 
 TEST_F(Binding, CallsWithNumbersFlagsAndTextsWithoutAllocating) {
