@@ -221,8 +221,10 @@ Ref<Object> GameObject::CloneFor(const Object& wanted, Transform* parent, bool k
         if (!isWhole) ObjectStore::DestroyNow(clone);
     });
     for (const auto& pair : cloning.components) cloning.fields.Copy(*pair.first, *pair.second);
+    // A copy made under a parent is made there: it wakes there once, and hears of no change of parent.
     if (parent) {
-        clone.place->SetParent(parent, keepWorld);
+        clone.place->MoveUnder(parent, keepWorld);
+        parent->gameObject().Notify(&Behaviour::OnTransformChildrenChanged);
     } else {
         clone.EnterScene();
     }

@@ -156,13 +156,20 @@ Transform& Transform::Root() {
 
 void Transform::SetParent(Transform* newParent, bool keepWorld) {
     if (newParent == parent) return;
+    Transform* oldParent = parent;
+    MoveUnder(newParent, keepWorld);
+    gameObject().NotifyBelow(&Behaviour::OnTransformParentChanged);
+    if (oldParent) oldParent->gameObject().Notify(&Behaviour::OnTransformChildrenChanged);
+    if (newParent) newParent->gameObject().Notify(&Behaviour::OnTransformChildrenChanged);
+}
+
+void Transform::MoveUnder(Transform* newParent, bool keepWorld) {
     if (gameObject().IsDying()) throw Error("\"{}\" cannot change its parent while it is being destroyed", Name());
     if (newParent) CheckParent(*newParent);
 
     const Vector3 position = Position();
     const Quaternion rotation = Rotation();
     const Vector3 scale = LossyScale();
-    Transform* oldParent = parent;
 
     gameObject().TakeStandingOf((newParent ? newParent->Root() : Root()).gameObject(), newParent != nullptr);
     Unlink();
@@ -181,9 +188,6 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     }
 
     gameObject().RefreshActivity();
-    gameObject().NotifyBelow(&Behaviour::OnTransformParentChanged);
-    if (oldParent) oldParent->gameObject().Notify(&Behaviour::OnTransformChildrenChanged);
-    if (newParent) newParent->gameObject().Notify(&Behaviour::OnTransformChildrenChanged);
 }
 
 void Transform::CheckParent(const Transform& newParent) const {

@@ -95,6 +95,8 @@ private:
 
     static void NoteTreeChange();
 
+    /// `SetParent` without the reports of the change. What wakes on the way wakes under the new parent.
+    void MoveUnder(Transform* newParent, bool keepWorld);
     std::vector<Transform*>& Siblings() const;
     void Unlink();
     void CheckParent(const Transform& newParent) const;

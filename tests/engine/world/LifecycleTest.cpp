@@ -141,6 +141,17 @@ TEST_F(Lifecycle, ClonesAuthoredFieldsBeforeWakingAndPointsThemIntoTheClone) {
     EXPECT_NE(clone->Id(), original.Id());
 }
 
+TEST_F(Lifecycle, WakesACopyUnderItsParentThereWithoutAChangeOfParent) {
+    Spawn<Witness>("b", &Spawn<Witness>("a").transform());
+    SetGlobal("parent", &GameObject::Create("parent").transform());
+    Told();
+    Run("copy = Engine.Instantiate(Engine.GameObject.Find('a'), parent)");
+    Run("again = Engine.Instantiate(copy, copy.transform)");
+    EXPECT_EQ(Told(), "a.wake a.enable b.wake b.enable a.wake a.enable b.wake b.enable");
+    Run("again.transform:SetParent(parent)");
+    EXPECT_EQ(Told(), "a.parent b.parent");
+}
+
 TEST_F(Lifecycle, ReplacesTheSceneButForWhatIsKept) {
     Spawn<Witness>("old").actions["update"] = [&] { world->ReplaceScene([] { Spawn<Witness>("new"); }); };
     GameObject::Create("kept").KeepAcrossScenes();

@@ -50,6 +50,23 @@ TEST_F(ScreenAdapters, MakeRoomForANotchOnce) {
     EXPECT_EQ(fitted.AnchoredPosition().y, 65);
 }
 
+TEST_F(ScreenAdapters, ShiftACopyForTheNotchOnlyAsItWakes) {
+    NotchAdjust::isNotch = true;
+    SetGlobal("fitted", &Adapted<RatioAdjust>().gameObject());
+    SetGlobal("scaled", &Adapted<RatioAdjustScale>().gameObject());
+    for (const char* original : {"fitted", "scaled"}) {
+        Run(fmt::format("copy = Engine.Instantiate({0}, {0}.transform.parent)", original));
+        Run("again = Engine.Instantiate(copy, copy.transform)");
+        Frames();
+        const auto shifts = [&](const std::string& object) {
+            return (Eval<float>(object + ".transform.anchoredPosition.y") - 50) / 15;
+        };
+        EXPECT_EQ(shifts(original), 1) << original;
+        EXPECT_EQ(shifts("copy"), 2) << original;
+        EXPECT_EQ(shifts("again"), 3) << original;
+    }
+}
+
 TEST_F(ScreenAdapters, FitTheirParentAlsoWithAnAspectOfZero) {
     const auto fixed = [&](Vector2 aspect) {
         return Adapted<RatioFix>([&](RatioFix& fix) { fix.aspectRatio = aspect; }).GetRect().Size();
