@@ -22,7 +22,9 @@ const std::string& Password() {
     return Application::Key("table_store");
 }
 
+/// A save that was cut short, by a kill or a power loss, leaves its draft beside the table.
 Json ReadTable(const std::string& path) {
+    Files::RemoveDrafts(path);
     try {
         Json table = Json::Parse(CustomCryptograph::Decrypt(Files::ReadText(path), Password()));
         if (table.IsObject()) return table;
@@ -58,7 +60,9 @@ Json& DravoSQL::GetTable(std::string_view key) {
 
 void DravoSQL::SaveTable(const Json& table) {
     try {
-        Files::Replace(table.Get<std::string>(pathMember), CustomCryptograph::Encrypt(table.Write(), Password()));
+        const auto path = table.Get<std::string>(pathMember);
+        Files::RemoveDrafts(path);
+        Files::Replace(path, CustomCryptograph::Encrypt(table.Write(), Password()));
     } catch (const Error& failure) {
         Log::Error("cannot save the table: {}", failure.what());
     }

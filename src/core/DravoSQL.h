@@ -18,7 +18,8 @@ public:
     /// The same table every time. It is empty where the file is missing, damaged or written with another key.
     static Json& GetTable(std::string_view key);
 
-    /// A crash leaves the old file or the new one. A failure is logged.
+    /// A crash leaves the old file or the new one, and what else it leaves the next save or read clears away.
+    /// A failure is logged.
     static void SaveTable(const Json& table);
 };
 

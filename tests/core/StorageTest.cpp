@@ -1,14 +1,41 @@
+#include <csignal>
+
 #include "core/CustomCryptograph.h"
 #include "core/DravoSQL.h"
 #include "core/QuickAcessUtils.h"
 #include "engine/io/Files.h"
+#include "support/ChildProcess.h"
 #include "support/EngineTest.h"
+#include "support/ScopedVariable.h"
 
 namespace vorpel {
 namespace {
 
 struct Storage : EngineTest {
     void Configure(Settings& settings, Devices&) override { settings.keys["table_store"] = "tabular"; }
+
+    /// Runs the test that saves the table "scores" in a process of its own, which is killed as it makes the system
+    /// call `call`, and takes in what that leaves of the store.
+    void KillASaveAt(const std::string& call) {
+        const Path temporary = folder / "killed";
+        std::filesystem::remove_all(temporary);
+        std::filesystem::create_directory(temporary);
+        const ScopedVariable inside("TMPDIR", temporary);
+        ChildProcess saving({"strace", "-f", "-qq", "-o", "/dev/null", "-e", "inject=" + call + ":signal=KILL",
+                             std::filesystem::read_symlink("/proc/self/exe"),
+                             "--gtest_filter=Storage.ATableIsWrittenOnlyBySavingAndReadByTheNextProcess"},
+                            folder / "killed.log");
+        ASSERT_EQ(saving.Wait(), -SIGKILL) << saving.Log();
+
+        const std::vector<Path> left = Files::ListFolders(temporary);
+        ASSERT_EQ(left.size(), 1u);
+        std::filesystem::remove_all(store);
+        std::filesystem::copy(left.front() / "data/dravo_sql", folder / "data/dravo_sql",
+                              std::filesystem::copy_options::recursive);
+        ASSERT_THAT(Files::ListAll(store), ElementsAre(testing::EndsWith(".new"))) << "killed in the wrong place";
+    }
+
+    const Path store = folder / "data/dravo_sql/v1";
 };
 
 TEST_F(Storage, ATableIsWrittenOnlyBySavingAndReadByTheNextProcess) {
@@ -22,6 +49,23 @@ TEST_F(Storage, ATableIsWrittenOnlyBySavingAndReadByTheNextProcess) {
     EXPECT_EQ(DravoSQL::GetTable("scores").Get<int>("best"), 5);
     DravoSQL::SaveTable(Json::Object());
     log.ExpectError("__path");
+}
+
+TEST_F(Storage, TheNextSaveOrReadClearsAwayWhatASaveKilledAtTheSyncOrTheRenameLeft) {
+    for (const char* call : {"fdatasync", "/^rename"}) {
+        MakeWorld();
+        KillASaveAt(call);
+        MakeWorld();
+        EXPECT_EQ(DravoSQL::GetTable("scores").AsObject().size(), 1) << call;
+        EXPECT_THAT(Files::ListAll(store), IsEmpty()) << "read after a kill at " << call;
+
+        Json& table = DravoSQL::GetTable("scores");
+        KillASaveAt(call);
+        table.Set("best", 6);
+        DravoSQL::SaveTable(table);
+        EXPECT_THAT(Files::ListAll(store), ElementsAre(folder / "data/dravo_sql/v1/scores.dat"))
+            << "saved after a kill at " << call;
+    }
 }
 
 TEST_F(Storage, AForeignTableReadsAsEmpty) {

@@ -47,6 +47,21 @@ std::vector<Path> Collect(const Path& folder, bool (*wanted)(const Path&)) {
     return found;
 }
 
+/// Beside the file, and named for the thread that writes it, so that writers on other threads keep out of its way.
+Path DraftOf(const Path& path) {
+    return fmt::format("{}.{}.new", path.string(), gettid());
+}
+
+bool IsDraftOf(const Path& candidate, const Path& path) {
+    const std::string name = candidate.filename().string();
+    const std::string start = path.filename().string() + '.';
+    constexpr std::string_view end = ".new";
+    if (name.size() <= start.size() + end.size() || !name.starts_with(start) || !name.ends_with(end)) return false;
+    const std::string_view writer =
+        std::string_view(name).substr(start.size(), name.size() - start.size() - end.size());
+    return std::ranges::all_of(writer, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 } // namespace
 
 File::File(Path name, Mode mode) : path(std::move(name)), descriptor(open(path.c_str(), FlagsOf(mode), 0666)) {
@@ -131,7 +146,7 @@ void Files::Write(const Path& path, ByteView content) {
 
 void Files::Replace(const Path& path, ByteView content) {
     MakeFolder(path.parent_path());
-    const Path draft = fmt::format("{}.{}.new", path.string(), gettid());
+    const Path draft = DraftOf(path);
     try {
         File file(draft, File::Mode::Write);
         file.Write(content);
@@ -149,6 +164,14 @@ void Files::Move(const Path& from, const Path& to) {
 
 bool Files::Remove(const Path& path) {
     return unlink(path.c_str()) == 0;
+}
+
+void Files::RemoveDrafts(const Path& path) {
+    std::error_code failure;
+    for (fs::directory_iterator entry(path.parent_path(), failure); !failure && entry != fs::directory_iterator();
+         entry.increment(failure)) {
+        if (IsDraftOf(entry->path(), path)) Remove(entry->path());
+    }
 }
 
 void Files::MakeFolder(const Path& path) {

@@ -65,7 +65,8 @@ public:
     static void Write(const Path& path, ByteView content);
     static void Write(const Path& path, std::string_view content) { Write(path, AsBytes(content)); }
 
-    /// Like `Write`, but a crash at any moment leaves either the old file or the new one.
+    /// Like `Write`, but a crash at any moment leaves either the old file or the new one. It may also leave the draft
+    /// of the new one beside it, which `RemoveDrafts` clears away.
     static void Replace(const Path& path, ByteView content);
     static void Replace(const Path& path, std::string_view content) { Replace(path, AsBytes(content)); }
 
@@ -74,6 +75,10 @@ public:
 
     /// Removes a file or a link; false where there was none or it had to stay.
     static bool Remove(const Path& path);
+
+    /// Removes what calls of `Replace` for `path` left when they were cut short. Call it only where nobody else may be
+    /// replacing that file at the time. Never throws.
+    static void RemoveDrafts(const Path& path);
 
     static void MakeFolder(const Path& path);
 
