@@ -71,8 +71,10 @@ void BrakNet::Close() {
     if (cp) cp->Close();
 }
 
+/// The old link's packets go with it: the scripts would take them for the next link's.
 void BrakNet::Clear() {
     cp.reset();
+    packetQueue.Clear();
     encoder = false;
 }
 

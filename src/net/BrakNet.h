@@ -27,7 +27,8 @@ public:
     Callback<void(NetEventType)> onNetEvent;
     Callback<void(std::shared_ptr<Packet>)> onReceivePacketEvent;
 
-    /// Replaces the link; the old one goes without an event. With `isEncode`, `CONNECT` waits for the shake reply.
+    /// Replaces the link; the old one goes without an event, and the packets it received that wait go with it.
+    /// With `isEncode`, `CONNECT` waits for the shake reply.
     void Connect(std::vector<std::string> hosts, int port, bool isEncode);
     void Send(Packet& packet);
     void Close();

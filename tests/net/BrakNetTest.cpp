@@ -83,6 +83,29 @@ TEST_F(ServerLink, HandsOverThreeEventsThenThreePacketsAFrame) {
     }
 }
 
+TEST_F(ServerLink, HandsTheNextLinkNoneOfThePacketsOfTheOldOne) {
+    struct Case {
+        const char* before;
+        size_t queued;
+        const char* heard;
+    };
+    for (const auto& [before, queued, heard] :
+         {Case{"net:Close()", 4, "CONNECT CLOSE CONNECT 9"}, Case{"", 3, "CONNECT CONNECT 9"}}) {
+        Run("BrakNet.noNet = true");
+        LinkPeer old = Connect();
+        for (int type = 1; type <= 5; ++type) old.Send({type, ""});
+        WaitUntilQueued(6);
+        Run(before);
+        LinkPeer peer = Connect();
+        peer.Send({9, ""});
+        WaitUntilQueued(queued);
+        Run("BrakNet.noNet = false");
+        EXPECT_EQ(Heard(), heard) << before;
+        Run("net:Close()");
+        EXPECT_EQ(Heard(), "CLOSE") << before;
+    }
+}
+
 TEST_F(ServerLink, DropsWhatNobodyListensForAndOutlivesAFailingCallback) {
     Run("net.onNetEvent = nil net.onReceivePacketEvent = {'+=', function() error('bad packet') end}");
     LinkPeer peer = Connect();
