@@ -6,6 +6,14 @@ namespace {
 constexpr size_t mostPerFrame = 3;
 constexpr int shakeReplyType = 0;
 
+/// What a queued packet holds besides its bytes: itself, its shared blocks and their allocations. A server that sends
+/// frames of no payload then fills the queue as surely as one that sends long ones.
+constexpr size_t packetOverhead = sizeof(Packet) + 128;
+
+size_t QueuedSizeOf(const Packet& packet) {
+    return static_cast<size_t>(packet.Size()) + packetOverhead;
+}
+
 template <class T>
 void HandOver(SynchronizedQueue<T>& queue, size_t most, const Callback<void(T)>& callback) {
     for (size_t count = 0; count < most; ++count) {
@@ -51,9 +59,11 @@ void BrakNet::Connect(std::vector<std::string> hosts, int port, bool isEncode) {
         if (isEncode && !encoder) {
             TakeShakeReply(*packet);
         } else {
-            packetQueue.Add(std::move(packet));
+            const size_t bytes = QueuedSizeOf(*packet);
+            packetQueue.Add(std::move(packet), bytes);
         }
     };
+    cp->waitForRoom = [this](std::stop_token closing) { packetQueue.WaitForRoom(mostQueuedBytes, closing); };
     cp->Connect(std::move(hosts), port);
 }
 

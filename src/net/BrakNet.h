@@ -21,6 +21,10 @@ public:
 
     static BrakNet& instance() { return SingtonMng::GetMono<BrakNet>(); }
 
+    /// How much the packets waiting for the scripts may hold before the link stops reading. A server that sends
+    /// faster than the scripts take is held back by TCP; nothing is dropped.
+    static constexpr size_t mostQueuedBytes = 8 << 20;
+
     /// While this is set nothing is handed over, and the queues fill.
     static inline Static<bool> noNet;
 
@@ -35,6 +39,9 @@ public:
 
     /// The events and packets that have yet to be handed over.
     size_t Backlog() const { return eventQueue.Count() + packetQueue.Count(); }
+
+    /// What the packets that have yet to be handed over hold, their own bookkeeping included.
+    size_t QueuedBytes() const { return packetQueue.ByteCount(); }
 
     void SingtonInit() override {}
     void Update() override;

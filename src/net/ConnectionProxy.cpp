@@ -107,6 +107,7 @@ void ConnectionProxy::ReceiveLoop(TcpSocket& client) {
     FrameReader reader(pike);
     try {
         while (true) {
+            if (waitForRoom) waitForRoom(closing.get_token());
             const size_t count = client.Read(reader.Room(), closing.get_token());
             if (count == 0) throw Error("[NET] stream not available");
             FrameReader::Result result = reader.Commit(count);

@@ -37,6 +37,11 @@ public:
     std::function<void()> onConnectErrorEvent; ///< No host answered, or the link was closed before one did.
     std::function<void()> onCloseEvent;        ///< The link was closed while it worked.
 
+    /// Asked on the receive thread before each read, outside every lock of the link. A user whose packets pile up
+    /// returns once it has room for more, or once `closing` asks it to stop. Until then the link reads nothing, so that
+    /// TCP holds the peer back.
+    std::function<void(std::stop_token closing)> waitForRoom;
+
     explicit ConnectionProxy(const LinkKeys& keys);
 
     /// Closes without an event. It never waits for the network.

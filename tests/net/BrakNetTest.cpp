@@ -1,3 +1,9 @@
+#include <atomic>
+#include <sstream>
+#include <thread>
+
+#include "engine/base/ScopeExit.h"
+#include "engine/io/Files.h"
 #include "net/BrakNet.h"
 #include "support/Allocations.h"
 #include "support/EngineTest.h"
@@ -104,6 +110,59 @@ TEST_F(ServerLink, HandsTheNextLinkNoneOfThePacketsOfTheOldOne) {
         Run("net:Close()");
         EXPECT_EQ(Heard(), "CLOSE") << before;
     }
+}
+
+/// The most that the kernel may buffer of one direction of a TCP connection, at both of its ends.
+size_t MostInFlight() {
+    size_t most = 0;
+    for (const char* side : {"/proc/sys/net/ipv4/tcp_rmem", "/proc/sys/net/ipv4/tcp_wmem"}) {
+        std::istringstream sizes(Files::ReadText(side));
+        size_t least = 0, usual = 0, largest = 0;
+        sizes >> least >> usual >> largest;
+        most += largest;
+    }
+    return most;
+}
+
+TEST_F(ServerLink, HoldsAFloodingServerBackAndLosesNoPacket) {
+    const std::string filler(64 << 10, 'x');
+    const size_t mostAFrameAdds = filler.size() + 1024;
+    // More than the client may queue and the kernel may buffer, so that a server that is held back cannot send all.
+    const int count = static_cast<int>((BrakNet::mostQueuedBytes + MostInFlight()) / filler.size()) + 100;
+    Run("BrakNet.noNet = true got = {} net.onReceivePacketEvent = function(packet) got[#got + 1] = packet:ReadInt() "
+        "end");
+    LinkPeer peer = Connect();
+    std::atomic<int> sent = 0;
+    std::thread flood([&] {
+        try {
+            for (; sent < count; ++sent) peer.Send({1, std::string(AsText(LinkPeer::Ints({0u + sent}))) + filler});
+        } catch (const Error&) {
+            // The link has given up.
+        }
+    });
+    const ScopeExit stop([&] {
+        Run("net:Close()");
+        flood.join();
+    });
+
+    AwaitPeer([] { return BrakNet::instance().QueuedBytes() >= BrakNet::mostQueuedBytes; });
+    for (int before = -1; before != sent;) {
+        before = sent;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_LT(sent, count);
+    EXPECT_LE(BrakNet::instance().QueuedBytes(), BrakNet::mostQueuedBytes + mostAFrameAdds);
+
+    Run("BrakNet.noNet = false");
+    size_t mostQueued = 0;
+    while (Eval<int>("#got") < count) {
+        WaitUntilQueued(1);
+        mostQueued = std::max(mostQueued, BrakNet::instance().QueuedBytes());
+        Frames();
+    }
+    EXPECT_LE(mostQueued, BrakNet::mostQueuedBytes + mostAFrameAdds);
+    EXPECT_TRUE(
+        Eval<bool>("(function() for i = 1, #got do if got[i] ~= i - 1 then return false end end return true end)()"));
 }
 
 TEST_F(ServerLink, DropsWhatNobodyListensForAndOutlivesAFailingCallback) {
