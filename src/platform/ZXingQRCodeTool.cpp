@@ -75,8 +75,9 @@ Ref<Texture2D> ZXingQRCodeTool::CreateTex(const std::string& qr, const Texture2D
     return Make<Texture2D>(std::move(picture));
 }
 
+/// Like a screenshot, it makes no folder: a path that cannot be written is the caller's mistake.
 void ZXingQRCodeTool::SaveToPath(const Texture2D& tex, const std::string& path) {
-    Files::Write(path, tex.EncodeToPNG());
+    File(path, File::Mode::Write).Write(tex.EncodeToPNG());
 }
 
 } // namespace vorpel

@@ -19,7 +19,7 @@ public:
     /// A copy of `org` with the code in the area of `w` by `h` at (`x`, `y`), which must lie inside.
     static Ref<Texture2D> CreateTex(const std::string& qr, const Texture2D& org, int x, int y, int w, int h);
 
-    /// As PNG, in place of any file there.
+    /// As PNG, in place of any file there. The folder must exist.
     static void SaveToPath(const Texture2D& tex, const std::string& path);
 
     // The last 200 by 200 code, before and after its border was cut off.

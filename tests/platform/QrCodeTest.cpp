@@ -91,6 +91,10 @@ TEST_F(QrTextures, WhatCannotBeDoneIsAnError) {
          }) {
         EXPECT_THAT(ErrorOf(script), HasSubstr("ZXingQRCodeTool.")) << script;
     }
+    const Path missing = folder / "missing";
+    EXPECT_THAT(ErrorOf(fmt::format("qr.SaveToPath(picture, '{}')", (missing / "code.png").string())),
+                HasSubstr("missing/code.png"));
+    EXPECT_FALSE(Files::IsFolder(missing));
 }
 
 } // namespace
