@@ -1,7 +1,12 @@
+#include <map>
+
 #include "engine/audio/AudioListener.h"
+#include "engine/io/Files.h"
 #include "engine/world/PlayerPrefs.h"
 #include "platform/bridge/NativeExtension.h"
+#include "support/ChildProcess.h"
 #include "support/EngineTest.h"
+#include "support/GameTest.h"
 #include "support/ScopedVariable.h"
 #include "support/TestJava.h"
 
@@ -192,6 +197,42 @@ TEST_F(DesktopBridge, AnswersFromThisMachine) {
     EXPECT_TRUE(AudioListener::IsPaused());
     Frames();
     EXPECT_FALSE(AudioListener::IsPaused());
+}
+
+/// The address of the interface with the lowest index but loopback, as the kernel shows it, or "NULL".
+std::string FirstHardwareAddress() {
+    constexpr int loopbackType = 772;
+    std::map<int, std::string> byIndex;
+    for (const Path& device : Files::ListFolders("/sys/class/net")) {
+        const auto number = [&](const char* name) { return std::stoi(Files::ReadText(device / name)); };
+        if (number("type") == loopbackType) continue;
+        std::string address;
+        for (const char c : Files::ReadText(device / "address")) {
+            if (std::isxdigit(c)) address += static_cast<char>(std::toupper(c));
+        }
+        byIndex[number("ifindex")] = address;
+    }
+    return byIndex.empty() ? "NULL" : byIndex.begin()->second;
+}
+
+using MachineBridge = GameTest;
+
+TEST_F(MachineBridge, GivesTheFirstHardwareAddressAndNullWhereOnlyLoopbackIsThere) {
+    Write({{"scripts/launcher.lua",
+            "print('address ' .. NativeExtension.TryCall('GetMacByNetworkInterface')) Engine.Application.Quit(0)"}});
+    Pack();
+    struct Row {
+        std::vector<std::string> command;
+        std::string address;
+    };
+    for (const auto& [command, address] : {Row{{}, FirstHardwareAddress()}, Row{{"unshare", "-rn"}, "NULL"}}) {
+        std::vector<std::string> line = command;
+        line.insert(line.end(),
+                    {ChildProcess::Vorpel(), "run", "app", "--data", "data", "--headless", "--frames", "3"});
+        ChildProcess game(line, folder / "log.txt");
+        EXPECT_EQ(game.Wait(), 0) << game.Log();
+        EXPECT_THAT(game.Log(), HasSubstr("[info] address " + address + "\n"));
+    }
 }
 
 } // namespace

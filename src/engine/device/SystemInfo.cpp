@@ -109,7 +109,7 @@ std::optional<Bytes> SystemInfo::HardwareAddress() {
         const auto& link = *reinterpret_cast<const sockaddr_ll*>(entry->ifa_addr);
         return Bytes(link.sll_addr, link.sll_addr + std::min<size_t>(link.sll_halen, sizeof link.sll_addr));
     }
-    return Bytes{};
+    return std::nullopt;
 }
 
 } // namespace vorpel

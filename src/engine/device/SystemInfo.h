@@ -26,8 +26,8 @@ public:
     /// The user's language by name, such as "German" or "ChineseSimplified"; else "Unknown".
     static std::string_view Language();
 
-    /// The hardware address of the first network interface, loopback coming last. It is empty when that interface has
-    /// none, and nothing when there is no interface or they cannot be listed.
+    /// The hardware address of the first network interface, loopback not counted. It is empty when that interface has
+    /// none, and nothing when there is no interface but loopback or they cannot be listed.
     static std::optional<Bytes> HardwareAddress();
 };
 
