@@ -33,6 +33,15 @@ TEST_F(Notifications, OnlyWhatLiesAheadIsScheduledOnTheApplicationsChannel) {
                             HasSubstr("cancel displayed"), HasSubstr("cancel all"), HasSubstr("cancel scheduled")));
 }
 
+TEST_F(Notifications, ATimeOfThisVerySecondIsStillScheduled) {
+    Run(R"(
+        repeat
+            stamp = os.time()
+            notify.NotificationMessage('n', 'Now', stamp, false)
+        until os.time() == stamp)");
+    EXPECT_THAT(log.Take(LogLevel::Info), Contains(HasSubstr(fmt::format("at {}: Test: Now", Eval<int>("stamp")))));
+}
+
 TEST_F(Notifications, TimesUseTheOffsetOfTheirOwnDateAndComeBackUnchanged) {
     const std::pair<int, std::string> cases[] = {
         {0, "1970-01-01 01:00:00"},          {-1, "1970-01-01 00:59:59"},         {1719828000, "2024-07-01 12:00:00"},

@@ -51,7 +51,7 @@ void TovrikSDK_LocalNotificationV2::NotificationMessage(const std::string& ident
 void TovrikSDK_LocalNotificationV2::RealNotificationMessage(const std::string& identifier, const std::string& content,
                                                             const DateTime& date, bool repeat) {
     Log::Info("RealNotificationMessage {} {}", identifier, content);
-    if (date.HasPassed()) return;
+    if (date.Instant() < DateTime::Now().Instant()) return;
     Notification notification{.title = Application::Name(), .text = content, .fireTime = date.Instant()};
     if (repeat) notification.repeatInterval = std::chrono::days(1);
     const int id = Notifier().Send(notification, *channelID);
