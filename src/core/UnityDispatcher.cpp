@@ -52,7 +52,8 @@ void UnityDispatcher::Update() {
         try {
             task();
         } catch (const std::exception& failure) {
-            Log::Error("{}", failure.what());
+            // The dispatcher is the context of the line, since a task has no name of its own.
+            Log::Error("{} on \"{}\": {}", Type().name, Name(), failure.what());
         }
     }
 }

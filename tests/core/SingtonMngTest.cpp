@@ -55,6 +55,7 @@ TEST_F(TaskQueue, RunsTasksInOrderPastFailuresAndNewOnesAFrameLater) {
         UnityDispatcher::PostTask([&] { UnityDispatcher::PostTask([&] { ran += 'c'; }); });
         UnityDispatcher::PostTask([&] { ran += 'a'; });
         UnityDispatcher::PostTask([] { throw Error("no luck"); });
+        UnityDispatcher::PostTask(nullptr);
         UnityDispatcher::PostTask([&] { ran += 'b'; });
     }).join();
     UnityDispatcher::Instance();
@@ -64,7 +65,9 @@ TEST_F(TaskQueue, RunsTasksInOrderPastFailuresAndNewOnesAFrameLater) {
     EXPECT_EQ(ran, "ab");
     Frames();
     EXPECT_EQ(ran, "abc");
-    log.ExpectError("no luck");
+    EXPECT_THAT(log.Take(LogLevel::Error),
+                ElementsAre(R"(UnityDispatcher on "UnityDispatcher": no luck)",
+                            testing::StartsWith(R"(UnityDispatcher on "UnityDispatcher": )")));
 }
 
 } // namespace
