@@ -76,7 +76,7 @@ VORPEL_TIMED_BENCHMARK(Download) {
         Files::Remove(target);
         ResumableTransfer transfer;
         transfer.Measure(host.url, target);
-        for (transfer.Start(host.url, target); transfer.status == DownLoadStatus::DownLoading;) {
+        for (transfer.Start(host.url, target, {}); transfer.status == DownLoadStatus::DownLoading;) {
             memoryAtMost = std::max(memoryAtMost, ResidentBytes());
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }

@@ -31,8 +31,8 @@ VORPEL_BENCHMARK(SoundStarts) {
         };
     };
     const std::function<void()> works[] = {startsOf(ClipOf(3 * 60)), startsOf(ClipOf(1))};
-    const std::vector<double> seconds = BestSecondsInTurn(works);
-    Report("Sound: starting a three-minute clip", "a one-second clip", seconds[0] / seconds[1], AtMost(1.2));
+    const std::vector<double> costs = BestCostsInTurn(works);
+    Report("Sound: starting a three-minute clip", "a one-second clip", costs[0] / costs[1], AtMost(1.2));
 }
 
 } // namespace vorpel
