@@ -11,7 +11,13 @@ struct Counter : Behaviour {
         c.Field<&Counter::total>("total");
         c.Method<&Counter::Add>("Add");
         c.Method<&Counter::Max>("Max");
+        c.Method<&Counter::IsAbove>("IsAbove");
+        c.Method<&Counter::Label>("Label");
     }
+
+    bool IsAbove(float amount) const { return total > amount; }
+    const std::string& Label() const { return label; }
+    std::string label = "a counter";
 
     static int Max(int a, int b) { return std::max(a, b); }
     float Add(float amount) { return total += amount; }
@@ -42,10 +48,13 @@ VORPEL_BENCHMARK(Binding) {
     game.MakeWorld();
     game.SetGlobal("counter", TestWorld::Spawn<Counter>());
     game.SetGlobal("derived", TestWorld::Spawn<DerivedCounter>());
+    game.Run("thing = Engine.GameObject('thing') text = thing:AddComponent(TText) place = thing.transform");
     if (const auto failure = game.Lua().Protected([](lua_State* L) { lua_register(L, "NativeMax", NativeMax); }))
         throw Error(*failure);
     const auto loop = [&](const char* statement) {
         return [&game, script = fmt::format("local max, Max, c, d, x = NativeMax, Counter.Max, counter, derived "
+                                            "local thing, place, v, V3, TText = thing, place, Engine.Vector3(1, 2, 3), "
+                                            "Engine.Vector3, TText "
                                             "for i = 1, 200000 do {} end",
                                             statement)] { game.Run(script); };
     };
@@ -58,7 +67,16 @@ VORPEL_BENCHMARK(Binding) {
                 {"a method", "x = c:Add(1)", 2.0},
                 {"an inherited method", "x = d:Add(1)", 2.0},
                 {"a field read", "x = c.total", 2.0},
-                {"a field write", "c.total = 1", 2.0}};
+                {"a field write", "c.total = 1", 2.0},
+                {"a method that gives a flag", "x = c:IsAbove(1)", 2.0},
+                {"a method that gives a text", "x = c:Label()", 2.0},
+                {"a method that takes a flag", "thing:SetActive(true)", 2.0},
+                {"a property that gives an object", "x = thing.transform", 2.0},
+                {"a property that gives a vector", "x = place.localPosition", 2.5},
+                {"a property that takes a vector", "place.localPosition = v", 2.5},
+                {"a vector made", "x = V3(1, 2, 3)", 2.5},
+                {"a vector's field read", "x = v.y", 2.5},
+                {"GetComponent", "x = thing:GetComponent(TText)", 3.0}};
     std::vector<std::function<void()>> works{loop("x = max(1, 2)")};
     for (const auto& row : rows) works.push_back(loop(row.statement));
     const std::vector<double> costs = BestCostsInTurn(works, 60);
