@@ -29,6 +29,11 @@ void Skeleton::Describe(Class<Skeleton, Record>& c) {
 }
 VORPEL_REGISTER(Skeleton);
 
+const SkeletonAsset& Skeleton::Asset() const {
+    if (!asset) throw Error("The skeleton's asset has been destroyed");
+    return *asset;
+}
+
 void Skeleton::Pose(const SkeletonAnimation& animation, float time) {
     PoseBones(animation, time);
     PoseSlots(animation, time);
@@ -36,7 +41,7 @@ void Skeleton::Pose(const SkeletonAnimation& animation, float time) {
 
 void Skeleton::PoseBones(const SkeletonAnimation& animation, float time) {
     bones.clear();
-    for (const SkeletonBone& setup : asset->bones) bones.push_back({.local = setup});
+    for (const SkeletonBone& setup : Asset().bones) bones.push_back({.local = setup});
     for (const BoneTimelines& keys : animation.bones) {
         BonePlacement& local = bones.at(keys.boneIndex).local;
         local.position += ValueAt(keys.position, time, Vector2(0));
@@ -44,7 +49,7 @@ void Skeleton::PoseBones(const SkeletonAnimation& animation, float time) {
         local.scale *= ValueAt(keys.scale, time, Vector2(1));
     }
     for (size_t i = 0; i < bones.size(); ++i) {
-        const std::optional<size_t> parent = asset->bones[i].parentIndex;
+        const std::optional<size_t> parent = Asset().bones[i].parentIndex;
         const Matrix local = bones[i].local.ToMatrix();
         bones[i].toSkeleton = parent ? bones.at(*parent).toSkeleton * local : local;
     }
@@ -52,33 +57,34 @@ void Skeleton::PoseBones(const SkeletonAnimation& animation, float time) {
 
 void Skeleton::PoseSlots(const SkeletonAnimation& animation, float time) {
     slots.clear();
-    for (const SkeletonSlot& setup : asset->slots) slots.push_back({asset->Attachment(setup.attachment), setup.color});
+    const SkeletonAsset& posed = Asset();
+    for (const SkeletonSlot& setup : posed.slots) slots.push_back({posed.Attachment(setup.attachment), setup.color});
     for (const SlotTimelines& keys : animation.slots) {
-        const SkeletonSlot& setup = asset->slots.at(keys.slotIndex);
-        slots[keys.slotIndex] = {asset->Attachment(ValueAt(keys.attachment, time, setup.attachment)),
+        const SkeletonSlot& setup = Asset().slots.at(keys.slotIndex);
+        slots[keys.slotIndex] = {Asset().Attachment(ValueAt(keys.attachment, time, setup.attachment)),
                                  ValueAt(keys.color, time, setup.color)};
     }
 }
 
 Vector2 Skeleton::BonePosition(std::string_view bone) const {
-    return MultiplyPoint(bones.at(asset->BoneIndex(bone)).toSkeleton, {});
+    return MultiplyPoint(bones.at(Asset().BoneIndex(bone)).toSkeleton, {});
 }
 
 float Skeleton::BoneRotation(std::string_view bone) const {
-    const Vector3 along = MultiplyVector(bones.at(asset->BoneIndex(bone)).toSkeleton, axis::right);
+    const Vector3 along = MultiplyVector(bones.at(Asset().BoneIndex(bone)).toSkeleton, axis::right);
     return std::atan2(along.y, along.x) * radiansToDegrees;
 }
 
 std::string Skeleton::AttachmentIn(std::string_view slot) const {
-    const ImageAttachment* attachment = slots.at(asset->SlotIndex(slot)).attachment;
+    const ImageAttachment* attachment = slots.at(Asset().SlotIndex(slot)).attachment;
     return attachment ? attachment->name : std::string();
 }
 
 void Skeleton::Draw(VertexBuffer& mesh, const Color& tint) const {
-    for (size_t i = 0; i < asset->slots.size(); ++i) {
+    for (size_t i = 0; i < Asset().slots.size(); ++i) {
         const auto [attachment, color] = slots.at(i);
         if (!attachment || !attachment->sprite || !attachment->sprite->texture) continue;
-        DrawAttachment(mesh, *attachment, bones.at(asset->slots[i].boneIndex).toSkeleton, color * tint);
+        DrawAttachment(mesh, *attachment, bones.at(Asset().slots[i].boneIndex).toSkeleton, color * tint);
     }
 }
 

@@ -30,6 +30,9 @@ public:
     void Draw(VertexBuffer& mesh, const Color& tint) const;
 
 private:
+    /// Throws once the asset has been destroyed.
+    const SkeletonAsset& Asset() const;
+
     struct BonePose {
         BonePlacement local;
         Matrix toSkeleton;
