@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Contract.h"
 #include "engine/base/Log.h"
 
 namespace vorpel {
@@ -18,6 +19,9 @@ public:
     void ExpectError(std::string_view text, int count = 1) { Expect(LogLevel::Error, text, count); }
     void ExpectWarning(std::string_view text, int count = 1) { Expect(LogLevel::Warn, text, count); }
 
+    /// Any broken contract fails the test where it is broken, but for as many as the test says are coming.
+    void ExpectBrokenContracts(int count = 1);
+
     /// The lines of that level since the last call. They count as expected.
     std::vector<std::string> Take(LogLevel level);
 
@@ -27,6 +31,7 @@ private:
     std::mutex mutex;
     std::vector<std::pair<LogLevel, std::string>> lines;
     Log::Listener listener;
+    ContractWatcher earlierWatcher;
 };
 
 } // namespace vorpel

@@ -1,5 +1,6 @@
 #include "engine/object/Object.h"
 
+#include "engine/base/Contract.h"
 #include "engine/base/Log.h"
 #include "engine/object/AuthoredCopy.h"
 #include "engine/object/Class.h"
@@ -41,6 +42,11 @@ void Anchor::LostLastRef() {
 
 void ThrowMissingObject() {
     throw Error("The object is missing or has been destroyed");
+}
+
+void BreakOnMissingObject() {
+    // Not inlined, so that the return address lies in the code that used the handle.
+    BreakContractAt("A handle without an object was used", __builtin_return_address(0));
 }
 
 void Object::Describe(Class<Object>& c) {

@@ -27,10 +27,14 @@ struct Anchor {
     void LostLastRef();
 };
 
+/// For a script that passes none, or a destroyed object, where one must be.
 [[noreturn]] void ThrowMissingObject();
 
+/// For native code that uses the handle of a destroyed object: a broken contract, at the place of the caller.
+[[noreturn, gnu::noinline, gnu::cold]] void BreakOnMissingObject();
+
 /// The handle of scene objects, components and assets. It tests false once its object has been destroyed, and using
-/// it then throws. Main thread only. `T` may be incomplete until the handle is used.
+/// it then breaks the contract. Main thread only. `T` may be incomplete until the handle is used.
 template <class T>
 class Ref {
 public:
@@ -58,8 +62,9 @@ public:
     /// Null when there is no object. A plain pointer stays valid until the end of the frame.
     T* Get() const { return anchor ? static_cast<T*>(anchor->object) : nullptr; }
 
+    /// Using a handle without an object breaks the contract: test it first where the object may be gone.
     T* operator->() const {
-        if (!*this) ThrowMissingObject();
+        if (!*this) BreakOnMissingObject();
         return Get();
     }
 

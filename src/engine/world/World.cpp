@@ -1,5 +1,6 @@
 #include "engine/world/World.h"
 
+#include "engine/base/Contract.h"
 #include "engine/world/Clock.h"
 #include "engine/world/Scene.h"
 #include "engine/world/Steps.h"
@@ -41,12 +42,12 @@ World::~World() {
 }
 
 World& World::Current() {
-    if (!current) throw Error("There is no world");
+    if (!current) BreakContractAt("There is no world", __builtin_return_address(0));
     return *current;
 }
 
-void World::ThrowMissingDevice(const std::type_info& type) {
-    throw Error("The world was made without a {}", ClassInfo(type, nullptr).name);
+void World::BreakMissingDevice(const std::type_info& type, const char* file, int line) {
+    BreakContract(fmt::format("The world was made without a {}", ClassInfo(type, nullptr).name), file, line);
 }
 
 void World::SetPlaying(bool playing) {

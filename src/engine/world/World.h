@@ -41,11 +41,11 @@ public:
 
     static World& Current();
 
-    /// Throws when the world was made without one.
+    /// Asking for one that the world was made without breaks the contract: ask `FindDevice` where it may be missing.
     template <class T>
-    static T& Device() {
+    static T& Device(const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
         T* device = FindDevice<T>();
-        if (!device) ThrowMissingDevice(typeid(T));
+        if (!device) BreakMissingDevice(typeid(T), file, line);
         return *device;
     }
 
@@ -89,7 +89,7 @@ public:
     const Settings& GetSettings() const { return settings; }
 
 private:
-    [[noreturn]] static void ThrowMissingDevice(const std::type_info& type);
+    [[noreturn]] static void BreakMissingDevice(const std::type_info& type, const char* file, int line);
 
     void RunFixedSteps();
     void Run(Stage stage);

@@ -81,7 +81,8 @@ TEST_F(Lifecycle, DestroysParentsBeforeChildrenAtTheEndOfTheFrame) {
     Frames();
     EXPECT_EQ(Told(), "a.update b.update a.late b.late a.disable b.disable a.destroy a.give b.destroy b.give c.give");
     EXPECT_FALSE(b);
-    EXPECT_THROW(a->Name(), Error);
+    log.ExpectBrokenContracts();
+    EXPECT_THROW(a->Name(), BrokenContract);
     EXPECT_EQ(ObjectStore::Count(), 0u);
 }
 
