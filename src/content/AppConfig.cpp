@@ -5,6 +5,7 @@
 #include "content/HexFileName.h"
 #include "content/Loader.h"
 #include "core/ExceptionHandler.h"
+#include "engine/assets/AssetFormat.h"
 #include "engine/base/Parallel.h"
 #include "engine/io/Files.h"
 #include "engine/io/Md5.h"
@@ -73,21 +74,17 @@ bool VerifyFolder(const Path& folder) {
     return true;
 }
 
-/// Counts into `entries` the items of every list in `json`.
-void CheckBounds(const Json& json, std::int64_t& entries) {
-    if (json.IsString() && std::cmp_greater(json.AsString().size(), *AppConfig::maxTextLength)) {
-        throw Error("the manifest holds a text longer than {} bytes", *AppConfig::maxTextLength);
+/// Counted before the manifest is built, since one from a hostile host could take the memory and the frame.
+void CheckBounds(const AssetFormat::Extent& extent) {
+    if (std::cmp_greater(extent.items, *AppConfig::maxEntries)) {
+        throw Error("the manifest lists {} entries, more than {}", extent.items, *AppConfig::maxEntries);
     }
-    if (json.IsArray()) {
-        entries += static_cast<std::int64_t>(json.AsArray().size());
-        if (entries > *AppConfig::maxEntries)
-            throw Error("the manifest lists more than {} entries", *AppConfig::maxEntries);
-        for (const Json& item : json.AsArray()) CheckBounds(item, entries);
-    }
-    if (json.IsObject()) {
-        for (const auto& member : json.AsObject()) CheckBounds(member.second, entries);
+    if (std::cmp_greater(extent.longestText, *AppConfig::maxTextLength)) {
+        throw Error("the manifest holds a text of {} bytes, longer than {}", extent.longestText,
+                    *AppConfig::maxTextLength);
     }
 }
+[[maybe_unused]] const bool isManifestAdmitted = AssetFormat::Admit("AppConfig", CheckBounds);
 
 std::optional<std::string> ReadChannel() {
     try {
@@ -139,11 +136,6 @@ void AppConfig::Init() {
     instance = Load();
     if (!*instance) return ExceptionHandler::HandleWorseException("Can not read app config, app can not run any more!");
     for (const std::string& name : (*instance)->remotes) (*instance)->remoteMap.insert(PackageFileName(name));
-}
-
-void AppConfig::Admit(const Json& fields) {
-    std::int64_t entries = 0;
-    CheckBounds(fields, entries);
 }
 
 Ref<AppConfig> AppConfig::Load() {

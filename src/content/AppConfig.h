@@ -57,7 +57,6 @@ public:
     /// `depends`; throws when a script has left it missing or at odds with itself.
     const AppConfigABDepends& Lists() const;
 
-    void Admit(const Json& fields) override;
     void Validate() override { Lists().CheckNames(); }
 
     std::vector<std::string> allMediators;

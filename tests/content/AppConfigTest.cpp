@@ -117,8 +117,8 @@ TEST_F(Manifest, OneBeyondTheBoundsOfTheSettingsDoesNotLoad) {
     };
     const std::tuple<int, std::string, testing::Matcher<std::string>> cases[] = {
         {16, std::string(40, '1'), IsEmpty()}, // six entries a package
-        {17, "1", HasSubstr("more than 100 entries")},
-        {1, std::string(41, '1'), HasSubstr("longer than 40 bytes")},
+        {17, "1", HasSubstr("the manifest lists 102 entries, more than 100")},
+        {1, std::string(41, '1'), HasSubstr("a text of 41 bytes, longer than 40")},
     };
     for (const auto& [packages, version, refusal] : cases) EXPECT_THAT(refusalOf(packages, version), refusal);
 }

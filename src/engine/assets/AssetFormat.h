@@ -26,8 +26,20 @@ struct AssetFormat {
     /// Any thread, so it touches no object. It does the slow work, and leaves the rest to what it returns.
     std::function<Asset::Finish(AssetFiles files)> decode;
 
+    /// What an authored JSON document holds, counted before any value is made of it.
+    struct Extent {
+        std::uint64_t items = 0;       ///< In all its lists together.
+        std::uint64_t longestText = 0; ///< In bytes, among its texts and the names of its members.
+    };
+    /// Throws to refuse a document of a class before it is built. Any thread.
+    using Admission = void (*)(const Extent& extent);
+
     /// A JSON object of the authored fields of a `type`, or of the class derived from it that "class" names.
     static AssetFormat Described(std::string_view extension, const ClassInfo& (*type)());
+
+    /// Has the documents of the class that is so named measured, and passed to `admit`, before they are built, so that
+    /// a class whose files may come from a hostile host can bound what they cost. At most one for each class.
+    static bool Admit(std::string_view className, Admission admit);
 
     static bool Register(AssetFormat format);
 

@@ -77,10 +77,8 @@ Ref<Object> AuthoredReader::Make(const Json& fields, const ClassInfo& type) {
 }
 
 void AuthoredReader::Fill(Object& object, const Json& fields) {
-    auto* validated = object.As<Validated>();
-    if (validated) validated->Admit(fields);
     FillFields(object.Type(), &object, fields);
-    if (validated) validated->Validate();
+    if (auto* validated = object.As<Validated>()) validated->Validate();
 }
 
 const ClassInfo& AuthoredReader::ClassNamedIn(const Json& fields, const ClassInfo& type) {

@@ -13,9 +13,6 @@ public:
     /// Runs once the fields have been read from a file. Throwing refuses the file.
     virtual void Validate() = 0;
 
-    /// Runs before the fields are read, with their JSON. Throwing refuses the file before anything is made of it.
-    virtual void Admit(const Json& /*fields*/) {}
-
 protected:
     ~Validated() = default;
 };

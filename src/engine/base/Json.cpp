@@ -37,9 +37,13 @@ private:
 } // namespace
 
 Json Json::Parse(std::string_view text) {
-    TreeReader reader;
-    JsonReader(text).Walk(reader, maxDepth);
-    return std::move(reader.open.front());
+    return Parse(JsonReader(text));
+}
+
+Json Json::Parse(const JsonReader& reader) {
+    TreeReader tree;
+    reader.Walk(tree, maxDepth);
+    return std::move(tree.open.front());
 }
 
 Json::Json(float number) {

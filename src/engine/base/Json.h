@@ -13,6 +13,8 @@
 
 namespace vorpel {
 
+class JsonReader;
+
 /// A JSON value. Objects keep their members in the order written. Reading a value as what it is not throws `Error`.
 ///
 ///     const Json settings = Json::Parse(text);
@@ -48,6 +50,8 @@ public:
 
     /// Skips a byte-order mark. The error says what is wrong and, where that is known, in which line.
     static Json Parse(std::string_view text);
+    /// The tree of a text that has been read already.
+    static Json Parse(const JsonReader& reader);
 
     /// Both throw for a number that is not finite.
     std::string Write() const;

@@ -141,6 +141,34 @@ JsonReader::JsonReader(std::string_view text) {
     parser = taken.release();
 }
 
+std::optional<std::string_view> JsonReader::TopLevelText(std::string_view name) const {
+    using Tape = Walker<JsonReader>;
+    const auto kindAt = [this](size_t at) { return static_cast<char>(tape[at] >> Tape::kindShift); };
+    const auto textAt = [this](size_t at) {
+        const std::uint8_t* place = strings + (tape[at] & Tape::placeMask);
+        std::uint32_t size = 0;
+        std::memcpy(&size, place, sizeof(size));
+        return std::string_view(reinterpret_cast<const char*>(place + sizeof(size)), size);
+    };
+    constexpr size_t rootPlace = 1;
+    if (kindAt(rootPlace) != '{') return std::nullopt;
+    const size_t close = static_cast<std::uint32_t>(tape[rootPlace]) - 1;
+    for (size_t at = rootPlace + 1; at < close;) {
+        const bool isIt = textAt(at) == name;
+        const size_t value = at + 1;
+        if (isIt) return kindAt(value) == '"' ? std::optional(textAt(value)) : std::nullopt;
+        switch (kindAt(value)) {
+            case '[':
+            case '{': at = static_cast<std::uint32_t>(tape[value]); break;
+            case 'l':
+            case 'u':
+            case 'd': at = value + 2; break;
+            default: at = value + 1;
+        }
+    }
+    return std::nullopt;
+}
+
 JsonReader::~JsonReader() {
     Keep(std::unique_ptr<Parser>(parser));
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace vorpel {
@@ -24,6 +25,10 @@ public:
     ~JsonReader();
     JsonReader(const JsonReader&) = delete;
     JsonReader& operator=(const JsonReader&) = delete;
+
+    /// The text of the member `name` of the outermost object, found without a walk; none where it is no text, or the
+    /// document is no object.
+    std::optional<std::string_view> TopLevelText(std::string_view name) const;
 
     /// Throws for nesting beyond `maxDepth`, which is at most 1,000, and for whatever the builder throws.
     template <class Builder>

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Json.h"
+#include "engine/base/JsonReader.h"
 #include "engine/base/JsonWriter.h"
 #include "engine/base/Utf.h"
 
@@ -32,6 +33,22 @@ TEST(Json, WritesEveryByteOfAStringSoThatItReadsBack) {
             AppendJsonString(written, string);
             EXPECT_EQ(Json::Parse(written), Json(RepairUtf8(string))) << written;
         }
+    }
+}
+
+TEST(Json, FindsATextOfTheOutermostObjectWithoutAWalk) {
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {R"({"a": [1, {"class": "inner"}], "b": {"class": "x"}, "n": -2.5, "w": 7, "t": true, "class": "Outer"})",
+         "Outer"},
+        {R"({"class": 5})", std::nullopt},
+        {R"({"classes": "x", "m": null})", std::nullopt},
+        {R"([{"class": "x"}])", std::nullopt},
+        {R"("class")", std::nullopt},
+    };
+    for (const auto& [document, found] : cases) {
+        const JsonReader reader(document);
+        const auto text = reader.TopLevelText("class");
+        EXPECT_EQ(text ? std::optional<std::string>(*text) : std::nullopt, found) << document;
     }
 }
 
