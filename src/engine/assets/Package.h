@@ -21,7 +21,7 @@ public:
 
     /// What the files of one package may inflate to together, in bytes: a package from a hostile host must not take a
     /// phone's memory. Packages that are loading already keep the bound that they began with.
-    static inline Static<std::int64_t> maxInflatedSize{std::int64_t{128} << 20};
+    static inline Static<std::int64_t> maxInflatedSize{std::int64_t{64} << 20};
 
     static Ref<Package> LoadFromFile(const std::filesystem::path& path);
     static Ref<Package> LoadFromBytes(Bytes bytes, std::string origin);
