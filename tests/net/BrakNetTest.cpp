@@ -1,9 +1,8 @@
 #include <atomic>
-#include <sstream>
+#include <fstream>
 #include <thread>
 
 #include "engine/base/ScopeExit.h"
-#include "engine/io/Files.h"
 #include "net/BrakNet.h"
 #include "support/Allocations.h"
 #include "support/EngineTest.h"
@@ -116,7 +115,7 @@ TEST_F(ServerLink, HandsTheNextLinkNoneOfThePacketsOfTheOldOne) {
 size_t MostInFlight() {
     size_t most = 0;
     for (const char* side : {"/proc/sys/net/ipv4/tcp_rmem", "/proc/sys/net/ipv4/tcp_wmem"}) {
-        std::istringstream sizes(Files::ReadText(side));
+        std::ifstream sizes(side); // A file of /proc tells no size, which reading a whole file asks for.
         size_t least = 0, usual = 0, largest = 0;
         sizes >> least >> usual >> largest;
         most += largest;
