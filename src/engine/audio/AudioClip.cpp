@@ -9,7 +9,7 @@ namespace vorpel {
 namespace {
 
 Asset::Finish DecodeSound(AssetFiles files) {
-    return [sound = PlayableSound::From(Sound::Decode(files.content))](Asset& asset) mutable {
+    return [sound = std::make_shared<PlayableSound>(Sound::Decode(files.content))](Asset& asset) mutable {
         AudioListener::Device().Prepare(*sound);
         asset.Add(Make<AudioClip>(std::move(sound)));
     };

@@ -10,7 +10,7 @@ class AudioClip final : public Object {
 public:
     static void Describe(Class<AudioClip, Object>& c);
 
-    explicit AudioClip(const Sound& sound) : sound(PlayableSound::From(sound)) {}
+    explicit AudioClip(Sound sound) : sound(std::make_shared<PlayableSound>(std::move(sound))) {}
     explicit AudioClip(std::shared_ptr<PlayableSound> sound) : sound(std::move(sound)) {}
 
     /// Shared with every copy of the clip.

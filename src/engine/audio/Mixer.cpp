@@ -5,12 +5,24 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
+#include "engine/audio/Sound.h"
 #include "engine/base/Error.h"
 
 namespace vorpel {
 namespace {
 
 constexpr ALCint mostVoices = 256;
+
+/// OpenAL would place a mono sound in space, and so make it quieter than a stereo one.
+std::vector<std::int16_t> OnBothSides(const std::vector<std::int16_t>& mono) {
+    std::vector<std::int16_t> stereo(2 * mono.size());
+    for (std::size_t i = 0; i < mono.size(); ++i) stereo[2 * i] = stereo[2 * i + 1] = mono[i];
+    return stereo;
+}
+
+void Fill(ALuint buffer, std::span<const std::int16_t> stereo, int rate) {
+    alBufferData(buffer, AL_FORMAT_STEREO16, stereo.data(), static_cast<ALsizei>(stereo.size_bytes()), rate);
+}
 
 std::shared_ptr<Mixer> Start(ALCdevice* device, std::vector<ALCint> attributes, int loopbackRate) {
     if (!device) return nullptr;
@@ -61,11 +73,14 @@ void Mixer::Leave() {
     alcSetThreadContext(nullptr);
 }
 
-MixerBuffer::MixerBuffer(std::shared_ptr<Mixer> mixer, std::span<const std::int16_t> stereo, int rate)
-    : mixer(std::move(mixer)) {
+MixerBuffer::MixerBuffer(std::shared_ptr<Mixer> mixer, const Sound& sound) : mixer(std::move(mixer)) {
     this->mixer->Enter();
     alGenBuffers(1, &id);
-    alBufferData(id, AL_FORMAT_STEREO16, stereo.data(), static_cast<ALsizei>(stereo.size_bytes()), rate);
+    if (sound.channels == 1) {
+        Fill(id, OnBothSides(sound.samples), sound.rate);
+    } else {
+        Fill(id, sound.samples, sound.rate);
+    }
     Mixer::Leave();
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <span>
 
 #include <AL/alc.h>
 
 namespace vorpel {
+
+struct Sound;
 
 /// An open OpenAL device with its context. The sound device and its voices share it, so either may end first.
 class Mixer {
@@ -40,10 +41,11 @@ private:
     int loopbackRate;
 };
 
-/// Samples loaded into a mixer, which voices of that mixer may share. It keeps the mixer open. Made on any thread.
+/// A sound loaded into a mixer in stereo, which voices of that mixer may share. It keeps the mixer open. Made on any
+/// thread.
 class MixerBuffer {
 public:
-    MixerBuffer(std::shared_ptr<Mixer> mixer, std::span<const std::int16_t> stereo, int rate);
+    MixerBuffer(std::shared_ptr<Mixer> mixer, const Sound& sound);
     MixerBuffer(const MixerBuffer&) = delete;
     MixerBuffer& operator=(const MixerBuffer&) = delete;
     ~MixerBuffer();

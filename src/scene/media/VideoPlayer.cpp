@@ -1,6 +1,7 @@
 #include "scene/media/VideoPlayer.h"
 
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/SoundDevice.h"
 #include "scene/audio/AudioManager.h"
 
 namespace vorpel {
@@ -106,7 +107,7 @@ void VideoPlayer::OnDisable() {
 
 VideoPlayer::Video VideoPlayer::Open(VideoFile file) {
     Video opened{.decoder = VideoDecoder::Open(std::move(file))};
-    opened.sound = PlayableSound::From(opened.decoder->DecodeSound());
+    opened.sound = std::make_shared<PlayableSound>(opened.decoder->DecodeSound());
     return opened;
 }
 
@@ -121,6 +122,7 @@ void VideoPlayer::Prepare() {
 
     const bool isReady = Attempt([this] {
         video = opening.get();
+        AudioListener::Device().Prepare(*video.sound);
         texture = Make<Texture2D>(video.decoder->Width(), video.decoder->Height());
         ShowPicture();
     });
