@@ -1,7 +1,9 @@
+#include "engine/physics/BoxCollider.h"
 #include "engine/toolkit/Button.h"
 #include "engine/toolkit/CanvasGroup.h"
 #include "engine/toolkit/CanvasScaler.h"
 #include "engine/toolkit/EventSystem.h"
+#include "engine/toolkit/PhysicsRaycaster.h"
 #include "engine/toolkit/RectMask.h"
 #include "engine/toolkit/ScreenPoints.h"
 #include "engine/toolkit/UIImage.h"
@@ -31,6 +33,27 @@ struct Dragger : Presser, IBeginDragHandler, IDragHandler, IEndDragHandler {
 struct Hoverer : Presser, IPointerEnterHandler, IPointerExitHandler {
     void OnPointerEnter(PointerEventData&) override { Note("enter"); }
     void OnPointerExit(PointerEventData&) override { Note("exit"); }
+};
+
+/// An object of the scene that hears every pointer event.
+struct Body : Behaviour,
+              IPointerEnterHandler,
+              IPointerExitHandler,
+              IPointerDownHandler,
+              IPointerUpHandler,
+              IPointerClickHandler,
+              IBeginDragHandler,
+              IDragHandler,
+              IEndDragHandler {
+    void Note(const char* event) const { heard->push_back(Name() + " " + event); }
+    void OnPointerEnter(PointerEventData&) override { Note("enter"); }
+    void OnPointerExit(PointerEventData&) override { Note("exit"); }
+    void OnPointerDown(PointerEventData&) override { Note("down"); }
+    void OnPointerUp(PointerEventData&) override { Note("up"); }
+    void OnPointerClick(PointerEventData&) override { Note("click"); }
+    void OnBeginDrag(PointerEventData&) override { Note("begin"); }
+    void OnDrag(PointerEventData&) override { Note("drag"); }
+    void OnEndDrag(PointerEventData&) override { Note("end"); }
 };
 
 class Pointers : public UITest {
@@ -101,6 +124,26 @@ TEST_F(Pointers, AtRestNoticeWhatMovesBeneathThem) {
     target.rectTransform().SetAnchoredPosition({500, 500});
     Frames();
     EXPECT_THAT(Heard(), ElementsAre("a enter", "a exit"));
+}
+
+TEST_F(Pointers, ReachTheCollidersThatACameraShowsByTheRulesOfTheUI) {
+    Camera& camera = Spawn<Camera>("Camera");
+    camera.gameObject().AddComponent<PhysicsRaycaster>();
+    auto& box = Spawn<BoxCollider>("box");
+    box.transform().SetPosition({0, 0, 10});
+    box.gameObject().AddComponent<Body>();
+    const Vector2 onBox(camera.WorldToScreenPoint({0, 0, 10}));
+
+    Drag(onBox, onBox + Vector2(20, 0), 1);
+    EXPECT_THAT(Heard(),
+                ElementsAre("box enter", "box down", "box begin", "box drag", "box up", "box click", "box end"));
+    box.transform().SetPosition({0, 5, 10});
+    Frames();
+    EXPECT_THAT(Heard(), ElementsAre("box exit"));
+    box.transform().SetPosition({0, 0, 10});
+    Add<Presser>(Rect::Between(onBox - Vector2(50), onBox + Vector2(50)), nullptr, "cover");
+    Click(onBox);
+    EXPECT_THAT(Heard(), ElementsAre("cover down", "cover up", "cover click"));
 }
 
 TEST_F(Pointers, HitTheTopmostGraphicThatNothingHides) {
