@@ -137,6 +137,24 @@ TEST_F(ValueControls, ANumberInputStaysInItsRangeWhateverMovesIt) {
     log.ExpectError("You must set Slider refer object into script!");
 }
 
+TEST_F(ValueControls, ANumberInputWhoseBoundsCrossTestsTheLowerOneFirst) {
+    auto& slider = AddControl<Slider>("slider");
+    auto& input = AddBeside<UISliderInput>(slider, [&](UISliderInput& made) {
+        made.slider = &slider;
+        made.moreButton = &AddControl<Button>("more", {400, 100, 100, 100});
+    });
+    SetGlobal("input", &input);
+    Run("input:SetRange(10, 5); input.addValue = 1");
+    for (const auto& [written, value] : {std::pair(3, 10), {7, 10}, {10, 5}, {12, 5}}) {
+        Run(fmt::format("input.value = {}", written));
+        EXPECT_EQ(Eval<int>("input.value"), value) << written;
+    }
+    for (const int value : {10, 5, 10}) {
+        Click({450, 150});
+        EXPECT_EQ(input.GetValue(), value);
+    }
+}
+
 TEST_F(ValueControls, AProgressBarRunsThroughItsLevels) {
     auto& bar = AddProgressBar();
     Run("bar:LevelUpAnim(30, 0, 100, 1, hear('level'))");

@@ -22,6 +22,12 @@ std::optional<int> ReadTypedNumber(std::string_view text) {
     return number;
 }
 
+/// Below the lower bound first, so where the bounds cross, a value at or above the lower one gets the upper one.
+int ClampBetween(int value, int lower, int upper) {
+    if (value < lower) return lower;
+    return value > upper ? upper : value;
+}
+
 } // namespace
 
 void UISliderInput::Describe(Class<UISliderInput, Behaviour>& c) {
@@ -78,7 +84,7 @@ void UISliderInput::SetRange(int min, int max) {
 }
 
 void UISliderInput::ChangeValue(int value) {
-    mValue = Clamp(value, mMinValue, mMaxValue);
+    mValue = ClampBetween(value, mMinValue, mMaxValue);
     Refresh();
 }
 
