@@ -83,15 +83,16 @@ TEST_F(Widgets, AnArcSpreadsItsActiveChildrenOnBothSides) {
 }
 
 TEST_F(Widgets, TheVersionLabelAddsTheContentsBuildNumber) {
-    auto& label = Add<TText>(box);
     AppConfig::instance = Make<AppConfig>();
-    for (const char* version : {"1.0.57.8", "1.0"}) {
+    for (const auto& [version, build] : {std::pair("1.0.57.8", "(57)"), {"1.0.3", "(3)"}, {"1.0", ""}}) {
         (*AppConfig::instance)->version = version;
+        auto& label = Add<TText>(box);
+        label.SetText("placeholder");
         Spawn<ShowVersionText>().label = &label;
         Frames();
-        EXPECT_EQ(label.GetText(), "v" + Application::Version() + "(57)");
+        EXPECT_EQ(label.GetText(), "v" + Application::Version() + build) << version;
     }
-    log.ExpectError("fewer than three parts");
+    log.ExpectError("\"1.0\" has fewer than three parts");
 }
 
 TEST_F(Widgets, ASwipeMustBeLongEnoughAlongItsAxis) {

@@ -26,12 +26,13 @@ void ShowVersionText::Describe(Class<ShowVersionText, Behaviour>& c) {
 }
 VORPEL_REGISTER(ShowVersionText);
 
+// The application's version shows even when the content's cannot be read.
 void ShowVersionText::Start() {
-    std::string text = "v" + Application::Version();
+    TText& shown = Required(*this, label, "label");
+    shown.SetText("v" + Application::Version());
     if (const Ref<AppConfig>& manifest = *AppConfig::instance) {
-        text += fmt::format("({})", BuildNumberOf(manifest->version));
+        shown.SetText(fmt::format("{}({})", shown.GetText(), BuildNumberOf(manifest->version)));
     }
-    Required(*this, label, "label").SetText(std::move(text));
 }
 
 } // namespace vorpel
