@@ -189,6 +189,21 @@ TEST_F(Lists, RevealViewsOneByOneWhileLocked) {
     EXPECT_FALSE(list->isLock);
 }
 
+TEST_F(Lists, TellOfARecycledViewWhileItsEntryStillHasIt) {
+    MakeList();
+    Run(R"(heard = {}
+           list.onRecycleFunc = function(view, id)
+               heard[#heard + 1] = string.format('%d:%s', id, tostring(list:GetItemWithId(id) == view))
+           end)");
+    Fill(20);
+    list->rectTransform().SetAnchoredPosition({0, 500});
+    Drag({150, 100}, {150, 350});
+    Frames();
+    EXPECT_EQ(Eval<std::string>("table.concat(heard, ' ')"), "0:true 1:true");
+    EXPECT_EQ(list->GetItemWithId(0), nullptr);
+    EXPECT_EQ(list->GetItemWithId(1), nullptr);
+}
+
 TEST_F(Lists, StayConsistentWhateverACallbackDoes) {
     for (const char* callback : {"onRenderFunc", "onRecycleFunc", "onMainShow"}) {
         for (const char* change :

@@ -99,7 +99,9 @@ private:
     int IdNearestCentre() const;
     Ref<TListItem> MakeView();
     void Bind(const Entry& entry);
+    bool IsBound(const Entry& entry) const { return std::ranges::find(bound, entry) != bound.end(); }
     Ref<TListItem> Unbind(TListDataItem& entry);
+    void Recycle(const Entry& entry);
     void ApplySize(const TListDataItem& entry) const;
     void Render(const TListDataItem& entry) const;
     std::vector<Entry> BoundInDisplayOrder() const;

@@ -34,11 +34,8 @@ bool TList::IsVisible(const TListDataItem& entry) const {
 }
 
 void TList::UpdateEntry(const Entry& entry) {
-    if (!IsVisible(*entry)) {
-        if (const Ref<TListItem> view = Unbind(*entry)) onRecycleFunc(view.Get(), entry->id);
-        return;
-    }
-    const bool isNewlyBound = !entry->item;
+    if (!IsVisible(*entry)) return Recycle(entry);
+    const bool isNewlyBound = !IsBound(entry);
     if (isNewlyBound) Bind(entry);
     if (!entry->item) return;
     entry->item->transform().AsRect()->SetAnchoredPosition(ViewPosition(*entry, ShouldPos(*entry)));
@@ -89,11 +86,20 @@ void TList::Bind(const Entry& entry) {
 Ref<TListItem> TList::Unbind(TListDataItem& entry) {
     if (!entry.item.Identity()) return nullptr;
     const Ref<TListItem> view = std::exchange(entry.item, nullptr);
-    std::erase_if(bound, [&](const Entry& each) { return each.get() == &entry; });
-    if (!view) return nullptr;
+    // An entry that has a view but is not bound is being recycled, and its view is in the pool already.
+    if (std::erase_if(bound, [&](const Entry& each) { return each.get() == &entry; }) == 0 || !view) return nullptr;
     view->gameObject().SetActive(false);
     prefabPool.PushBack(view);
     return view;
+}
+
+/// The script hears of it while the entry still has its view, so that it can ask the list about both.
+void TList::Recycle(const Entry& entry) {
+    const Ref<TListItem> view = Unbind(*entry);
+    if (!view || !onRecycleFunc) return;
+    entry->item = view;
+    onRecycleFunc(view.Get(), entry->id);
+    if (entry->item == view && !IsBound(entry)) entry->item = nullptr;
 }
 
 void TList::ApplySize(const TListDataItem& entry) const {
