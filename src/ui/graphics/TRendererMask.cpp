@@ -16,13 +16,16 @@ void TRendererMaskItem::SetMaterialDirty() {
 
 void TRendererMaskItem::Awake() {
     render = gameObject().GetComponent<Renderer>();
-    if (render && render->SharedMaterial()) ctrl.mainTex = render->SharedMaterial()->MainTexture();
+    if (render) authored = render->SharedMaterial();
+    if (authored) ctrl.mainTex = authored->MainTexture();
 }
 
+// The material that it selected goes with it, so the renderer draws as it was made to again.
 void TRendererMaskItem::OnDestroy() {
     const bool hadMaterial = ctrl.specialMaterial != nullptr;
     ctrl.RemoveMaterail();
-    if (hadMaterial && !gameObject().IsDying()) SetMaterialDirty();
+    if (!hadMaterial || !render || gameObject().IsDying()) return;
+    render->SetSharedMaterial(authored ? authored : TEffectUtils::DefaultGraphicMaterial());
 }
 
 void TRendererMaskGroup::Describe(Class<TRendererMaskGroup, Behaviour>&) {}

@@ -23,6 +23,7 @@ public:
 
 private:
     Ref<Renderer> render;
+    Ref<Material> authored; ///< What the renderer had as the item woke.
 };
 
 /// Gives a `TRendererMaskItem` to every renderer that is on or below its object as it wakes.

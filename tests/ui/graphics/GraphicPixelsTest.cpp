@@ -99,6 +99,20 @@ TEST_F(GraphicPixels, OfAModelBeforeA3DMaskAreClippedAsTheCameraSeesThem) {
     EXPECT_EQ(Lit({{101, 100}, {148, 148}, {98, 100}, {152, 100}, {120, 152}}), "##...");
 }
 
+TEST_F(GraphicPixels, OfAModelKeepTheirTextureOnceItsMaskItemIsGone) {
+    TheCanvas().SetRenderMode(RenderMode::ScreenSpaceCamera);
+    TheCanvas().SetWorldCamera(&Spawn<Camera>());
+    auto& mask = Add<TPixelMask>(screen);
+    MeshRenderer& model = SpawnShape(Primitive::Quad, Color::white, {0, 0, 0.5f});
+    model.SharedMaterial()->SetMainTexture(TextureOf(1, 1, {red}));
+    model.transform().SetParent(&mask.transform());
+    auto& item = model.gameObject().AddComponent<TRendererMaskItem>();
+    EXPECT_THAT(Shoot().At(125, 100), IsRgb(255, 0, 0));
+    Destroy(&item);
+    Frames();
+    EXPECT_THAT(Shoot().At(125, 100), IsRgb(255, 0, 0));
+}
+
 TEST_F(GraphicPixels, OfAMaskedEffectShowOnlyInsideAParticleMask) {
     TheCanvas().SetRenderMode(RenderMode::ScreenSpaceCamera);
     TheCanvas().SetWorldCamera(&SpawnFlatCamera());
