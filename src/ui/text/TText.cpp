@@ -1,5 +1,6 @@
 #include "ui/text/TText.h"
 
+#include "engine/base/Unicode.h"
 #include "engine/base/Utf.h"
 #include "ui/graphics/TEffectUtils.h"
 #include "ui/text/NumberFormat.h"
@@ -17,14 +18,6 @@ void DescribeEffect(Class<TText, Text>& c, std::string_view name) {
             if (std::exchange(self.*field, value) != value) self.SetVerticesDirty();
         },
         Authored | Scripted);
-}
-
-std::string Trimmed(std::string_view text) {
-    constexpr std::u16string_view whiteSpace = u" \t\n\v\f\r\u00A0\u3000";
-    std::u16string units = ToUtf16(text);
-    units.erase(units.find_last_not_of(whiteSpace) + 1);
-    units.erase(0, units.find_first_not_of(whiteSpace));
-    return ToUtf8(units);
 }
 
 } // namespace
@@ -158,7 +151,7 @@ Vector2 TText::GetTextSize(std::string_view measured, float maxWidth, float minH
 
 void TText::SetLocalLanguage() {
     if (!isUseMultiLanguage || languageKey.empty() || !*getValueFunc) return;
-    languageKey = Trimmed(languageKey);
+    languageKey = std::string(TrimWhiteSpace(languageKey));
     const Value translation = (*getValueFunc)(languageKey);
     if (!translation.IsNone() && translation.GetKind() != Kind::Text) {
         throw Error("invalid cast: the localisation hook gave no text for \"{}\"", languageKey);

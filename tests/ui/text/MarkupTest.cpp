@@ -60,6 +60,7 @@ TEST(PictureTags, BecomePlaceholders) {
     const std::tuple<std::u16string_view, std::u16string_view, const char*> cases[] = {
         {u"a≙icon_1≙b≙c≙", u"a　b　", "1:icon_1,0 3:c,0 "},
         {u"≙Big Star,-4≙", u"　", "0:bigstar,-4 "},
+        {u"≙ĀÐЀԱＡİ𐐀≙", u"　", "0:āðѐաａi̇𐐨,0 "},
         {u"≙star,x≙≙a,1,2≙≙b,99999999999≙", u"　　　", "0:star,0 1:a,0 2:b,0 "},
         {u"≙a\0b≙"sv, u"　", "0:d83cdf07,0 "},
         {u"1≙≙2", u"1≙2", ""},

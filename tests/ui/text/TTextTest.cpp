@@ -139,7 +139,8 @@ TEST_F(TTexts, AskTheLocalisationHookAsTheyStart) {
     TText& text = AddText();
     Run(R"(words = {title = 'Titel', count = 5}
            TText.getValueFunc = function(key) return words[key] end
-           text.isUseMultiLanguage = true; text.languageKey = ' title ')");
+           text.isUseMultiLanguage = true
+           text.languageKey = '\226\128\131\194\133 title\227\128\128\226\128\168\226\128\175\t')");
     Frames();
     EXPECT_EQ(text.GetText(), "Titel");
     EXPECT_EQ(text.languageKey, "title");

@@ -5,25 +5,19 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Unicode.h"
 #include "engine/base/Utf.h"
 #include "engine/font/Glyph.h"
 
 namespace vorpel {
 namespace {
 
-/// Latin, Greek and Cyrillic capitals lie 32 below their small letters.
-char32_t ToLower(char32_t letter) {
-    const bool isCapital = (letter >= 'A' && letter <= 'Z') || (letter >= U'À' && letter <= U'Þ' && letter != U'×') ||
-                           (letter >= U'Α' && letter <= U'Ω') || (letter >= U'А' && letter <= U'Я');
-    return isCapital ? letter + ('a' - 'A') : letter;
-}
-
 std::string ReadName(std::u16string_view written) {
     std::string name;
     for (size_t at = 0; at < written.size();) {
         const char32_t character = NextCharacter(written, at);
         if (character == 0) return std::string(fallbackPicture); // No path may hold it.
-        if (character != ' ') AppendCharacter(name, ToLower(character));
+        if (character != ' ') AppendLowerCase(name, character);
     }
     return name;
 }
