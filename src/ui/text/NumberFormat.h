@@ -5,9 +5,10 @@
 
 namespace vorpel {
 
-/// `format` with each "{0}" replaced by `value`; "{{" and "}}" stand for a brace. "{0,6}" and "{0,-6}" pad to a
-/// width. After a colon may stand "D3" (at least three digits), "X2" (hexadecimal), "F1" (one decimal), "N0" (with
-/// separators) or a pattern such as "00" or "#,##0". Throws for any other use of braces.
+/// `format` with each "{0}" replaced by `value`, written as in the invariant culture; "{{" and "}}" stand for a brace.
+/// "{0,6}" and "{0,-6}" pad to a width. After a colon stands a standard format, a letter with an optional precision
+/// ("C", "D3", "E2", "F1", "G", "N0", "P", "R", "X2"), or a pattern such as "00", "#,##0", "0.0%" or "0;-0;'none'".
+/// Throws for an unknown letter and for any other use of braces.
 std::string FormatNumber(std::string_view format, int value);
 
 } // namespace vorpel

@@ -118,21 +118,53 @@ TEST_F(TTexts, CountInGameTime) {
     Advance(0.5);
     EXPECT_EQ(text.GetText(), "0");
     EXPECT_THAT(ErrorOf("text:TweenIntWithFormat('{1}', 0, 1, 1)"), HasSubstr("no format"));
+
+    Run("text:TweenIntWithFormat('{0:P0}', 0, 1, 1)");
+    EXPECT_EQ(text.GetText(), "0 %");
+    Advance(1);
+    EXPECT_EQ(text.GetText(), "100 %");
+    EXPECT_THAT(ErrorOf("text:TweenIntWithFormat('{0:Q}', 0, 1, 1)"), HasSubstr("\"{0:Q}\" is no format"));
+    Advance(1);
+    EXPECT_EQ(text.GetText(), "100 %");
 }
 
-TEST(NumberFormats, SpellOneNumber) {
+TEST(NumberFormats, SpellOneNumberAsTheInvariantCultureDoes) {
     const std::tuple<const char*, int, const char*> cases[] = {
         {"{{{0}}}/{0}", -7, "{-7}/-7"},
-        {"{0:D3}", -7, "-007"},
-        {"{0:N0}", -1234567, "-1,234,567"},
-        {"{0:F1}%", 5, "5.0%"},
-        {"{0:X2}", 10, "0A"},
-        {"{0:00}", 5, "05"},
-        {"{0:#,##0}", 1234, "1,234"},
         {"{0,3}|{0,-3}|", 1, "  1|1  |"},
+        {"{0:}|{0:G}|{0:R}|{0:r3}", -42, "-42|-42|-42|-42"},
+        {"{0:G2}|{0:g3}|{0:G3}", 1250, "1.3E+03|1.25e+03|1.25E+03"},
+        {"{0:G3}", 123, "123"},
+        {"{0:D3}", -7, "-007"},
+        {"{0:X2}|{0:x}", 10, "0A|a"},
+        {"{0:F1}%", 5, "5.0%"},
+        {"{0:N}|{0:N0}", -1234567, "-1,234,567.00|-1,234,567"},
+        {"{0:P}|{0:p1}", 5, "500.00 %|500.0 %"},
+        {"{0:P0}", -12, "-1,200 %"},
+        {"{0:E}|{0:e2}", -1235, "-1.235000E+003|-1.24e+003"},
+        {"{0:E0}|{0:E1}", 999, "1E+003|1.0E+003"},
+        {"{0:E1}", 0, "0.0E+000"},
+        {"{0:C}", 1234567, "¤1,234,567.00"},
+        {"{0:C0}", -5, "(¤5)"},
+        {"{0:00}|{0:#}|{0:00.##}", 5, "05|5|05"},
+        {"{0:#}|{0:0.0}", 0, "|0.0"},
+        {"{0:#,##0}|{0:#,##0.00}", -1234567, "-1,234,567|-1,234,567.00"},
+        {"{0:0,000}", 5, "0,005"},
+        {"{0:0%}|{0:0.0‰}", 5, "500%|5000.0‰"},
+        {"{0:0.00%}", -1, "-100.00%"},
+        {"{0:0,}|{0:0,,.0}|{0:#,##0,}", 1250000, "1250|1.3|1,250"},
+        {"{0:0,}", 12500, "13"},
+        {"{0:0.00E+00}|{0:0E0}|{0:0.0e-0}", 12345, "1.23E+04|1E4|1.2e4"},
+        {"{0:+0;-0;zero}|{0:0;(0)}", 5, "+5|5"},
+        {"{0:+0;-0;zero}|{0:0;(0)}", -5, "-5|(5)"},
+        {"{0:+0;-0;zero}|{0:0;;'none'}", 0, "zero|none"},
+        {"{0:'#'0}|{0:\\#0}|{0:\"%\"0}", 7, "#7|#7|%7"},
+        {"{0:Level 0}|{0:00:00}", 125, "Level 125|01:25"},
     };
-    for (const auto& [format, value, text] : cases) EXPECT_EQ(FormatNumber(format, value), text);
-    for (const char* format : {"{", "}", "{0", "{x}", "{0,}"}) EXPECT_THROW(FormatNumber(format, 1), Error) << format;
+    for (const auto& [format, value, text] : cases) EXPECT_EQ(FormatNumber(format, value), text) << format;
+    for (const char* format : {"{", "}", "{0", "{x}", "{0,}", "{0:Q}", "{0:Z2}", "{0:A}"}) {
+        EXPECT_THAT([&] { FormatNumber(format, 1); }, ThrowsMessage<Error>(HasSubstr(format)));
+    }
 }
 
 TEST_F(TTexts, AskTheLocalisationHookAsTheyStart) {
