@@ -79,7 +79,8 @@ TEST_F(DistanceField, PutsShadowAndOutlineUnderTheText) {
         const Vertex& corner = mesh.vertices[mesh.indices[6 * copy]];
         const bool isOutline = copy % 2 == 0;
         EXPECT_EQ(corner.normal, isOutline ? Vector3(1, 0.5f, 0.11f) : Vector3(0, 0, 0.11f));
-        EXPECT_EQ(corner.tangent, isOutline ? Vector4(0, 1, 0, 1) : Vector4(0));
+        const Vector4 outlineColor = copy < 2 ? Vector4(0, 0, 1, 1) : Vector4(0, 1, 0, 1);
+        EXPECT_EQ(corner.tangent, isOutline ? outlineColor : Vector4(0)) << "the outline of the shadow is the shadow's";
         EXPECT_EQ(corner.color, ToColor32(copy < 2 ? Color::blue : Color::white));
     }
 }

@@ -81,6 +81,12 @@ TEST_P(TextPixels, HaveOutlineAndShadowAroundTheirInk) {
     const Image shot = Shoot();
     EXPECT_EQ(AreaOf(shot, IsRgb(255, 255, 255)), ink);
     EXPECT_EQ(AreaOf(shot, IsRgb(0, 0, 255)), (Rect{ink.x + 20, ink.y - 5, ink.width, ink.height}));
+
+    text->isOutLine = true;
+    text->SetVerticesDirty();
+    const Image both = Shoot();
+    EXPECT_EQ(AreaOf(both, IsRgb(255, 0, 0)), outline) << "the shadow of the outline is in the shadow's colour";
+    EXPECT_THAT(AreaOf(both, IsRgb(0, 0, 255)).Max(), Near(outline.Max() + Vector2(20, -5), 1.5f));
 }
 
 TEST_P(TextPixels, RunFromTopColourToBottomColourAndGrey) {

@@ -76,11 +76,14 @@ void SDFFont::AddOutlineAndShadow(Geometry& vh, const SDFGenerateInfo& info) {
             vertex.tangent = info.outColor.ToVector();
         }
     }
+    // The shader draws an outline vertex in its tangent's colour, so the shadow of an outline takes the shadow's colour
+    // there too, keeping the outline's own alpha.
     if (info.isShadow) {
         const Color32 color = ToColor32(info.shadowColor);
         for (Vertex& vertex : Duplicate(vh)) {
             vertex.position += Vector3(info.shadowSize, 0);
             vertex.color = color;
+            if (vertex.normal.x == 1) vertex.tangent = info.shadowColor.WithAlpha(vertex.tangent.w).ToVector();
         }
     }
 }
