@@ -75,11 +75,11 @@ void GlyphRows::CutTail(Geometry& mesh, const Geometry& ellipsis, const Rect& ar
     }
 }
 
-void GlyphRows::CutWrappedTail(Geometry& mesh, const Geometry& ellipsis, float width) {
+void GlyphRows::CutWrappedTail(Geometry& mesh, const Geometry& ellipsis, float right) {
     if (GlyphCount(mesh) == 0) return;
     const float dotsWidth = BoxOfAll(ellipsis).width;
     size_t glyph = GlyphCount(mesh) - 1;
-    while (glyph > 0 && BoxOf(mesh, glyph).x + dotsWidth >= width) --glyph;
+    while (glyph > 0 && BoxOf(mesh, glyph).x + dotsWidth >= right) --glyph;
     ReplaceTail(mesh, glyph, ellipsis, BoxOf(mesh, glyph).Min() - BoxOf(ellipsis, 0).Min());
 }
 

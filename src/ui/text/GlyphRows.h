@@ -34,9 +34,9 @@ public:
     /// place of the first glyph that leaves it no room, and of all after that.
     void CutTail(Geometry& mesh, const Geometry& ellipsis, const Rect& area, bool fits);
 
-    /// Puts the ellipsis on the bottom left corner of the last glyph that leaves it room within `width`, in place of
+    /// Puts the ellipsis on the bottom left corner of the last glyph that leaves it room left of `right`, in place of
     /// that glyph and all after it.
-    void CutWrappedTail(Geometry& mesh, const Geometry& ellipsis, float width);
+    void CutWrappedTail(Geometry& mesh, const Geometry& ellipsis, float right);
 
     /// Adds a bar to each line. Its top lies `depth` of the way down the line's glyphs.
     void AddBars(Geometry& mesh, float depth, float thickness, Color32 color) const;

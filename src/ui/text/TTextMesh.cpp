@@ -88,7 +88,7 @@ void TText::CutTail(VertexBuffer& vh, std::u16string_view shown) {
         const float width = DrawsSDF() ? sdfFont->GetPreferredSize(shown, GetSDFGenrateInfo()).x : MeasureWidth(shown);
         rows.CutTail(vh, Ellipsis(), area, width <= area.width + rounding);
     } else if (isWrapTailCut && !DrawsSDF() && GlyphRows::GlyphCount(vh) < shown.size()) {
-        rows.CutWrappedTail(vh, Ellipsis(), area.width);
+        rows.CutWrappedTail(vh, Ellipsis(), area.XMax()); // The rectangle's edge, wherever its pivot puts it.
     }
 }
 

@@ -89,6 +89,16 @@ TEST_P(TextPixels, HaveOutlineAndShadowAroundTheirInk) {
     EXPECT_THAT(AreaOf(both, IsRgb(0, 0, 255)).Max(), Near(outline.Max() + Vector2(20, -5), 1.5f));
 }
 
+TEST_P(TextPixels, EndTruncatedLinesInAnEllipsisWithinTheirRectangle) {
+    text->rectTransform().SetSizeDelta({100, 50});
+    text->isWrapTailCut = true;
+    Write("IIIIIIIIIIIII IIIIIIIIIIIII IIIIIIIIIIIII", 24);
+    const Image shot = Shoot();
+    const Rect ink = AreaOf(shot, IsRgb(255, 255, 255, 120));
+    EXPECT_LE(ink.XMax(), 160) << "the right edge of the rectangle, which is centred on 110";
+    EXPECT_GE(ink.XMax(), 140);
+}
+
 TEST_P(TextPixels, RunFromTopColourToBottomColourAndGrey) {
     Write("I", 96);
     const Rect ink = AreaOf(Shoot(), IsRgb(255, 255, 255));
