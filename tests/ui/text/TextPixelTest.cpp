@@ -99,6 +99,29 @@ TEST_P(TextPixels, EndTruncatedLinesInAnEllipsisWithinTheirRectangle) {
     EXPECT_GE(ink.XMax(), 140);
 }
 
+TEST_P(TextPixels, MeasureTheirSpacesAsTheyDrawThem) {
+    if (GetParam()) {
+        // A font made elsewhere may hold a glyph for the space, which the distance-field path does not draw.
+        std::vector<SDFCharInfo> glyphs = text->GetSDFFont()->CharInfos();
+        glyphs.push_back({' ', {-1, -1, 0, 0}, {}, 20});
+        text->GetSDFFont()->SetCharInfos(glyphs);
+    }
+    auto& measured = Add<UIImage>({20, 0, 180, 10}); // A bar under the text, as wide as it measures.
+    measured.SetColor(Color::gray);
+    std::vector<float> gaps;
+    for (const char* words : {"II", "I I", "I\u3000I\tI"}) {
+        text->rectTransform().SetSizeDelta({180, 160});
+        text->SetStyle({.fontSize = 48, .horizontalOverflow = HorizontalWrapMode::Overflow});
+        text->SetText(words);
+        text->rectTransform().SetSizeDelta({text->PreferredWidth(), 160});
+        measured.rectTransform().SetSizeDelta({text->PreferredWidth(), 10});
+        const Image shot = Shoot();
+        gaps.push_back(110 + text->PreferredWidth() / 2 - AreaOf(shot, IsRgb(255, 255, 255, 120)).XMax());
+    }
+    EXPECT_NEAR(gaps[1], gaps[0], 1) << "from the last ink to the rectangle's right edge";
+    EXPECT_NEAR(gaps[2], gaps[0], 1);
+}
+
 TEST_P(TextPixels, RunFromTopColourToBottomColourAndGrey) {
     Write("I", 96);
     const Rect ink = AreaOf(Shoot(), IsRgb(255, 255, 255));

@@ -89,8 +89,12 @@ Vector2 SDFLayout::Measure(const SDFFont& font, std::u16string_view source, cons
             pen = unwrappedPen = 0;
             continue;
         }
-        pen += BlankWidth(rest[0], info.fontSize);
-        unwrappedPen += BlankWidth(rest[0], info.fontSize);
+        // A blank takes only its fixed width, as it does when drawn, even where the font has a glyph for it.
+        if (SDFFont::IsWhiteSpace(rest[0])) {
+            pen += BlankWidth(rest[0], info.fontSize);
+            unwrappedPen += BlankWidth(rest[0], info.fontSize);
+            continue;
+        }
 
         const SDFCharInfo& glyph = GlyphFor(font, rest[0]);
         if (info.hWrap && pen + RightEdge(font, glyph, scale) > info.rect.width) {
