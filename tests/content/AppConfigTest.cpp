@@ -1,4 +1,5 @@
 #include "content/AppConfig.h"
+#include "content/AssetBundleRemoteConfig.h"
 #include "content/HexFileName.h"
 #include "content/Loader.h"
 #include "engine/io/Files.h"
@@ -121,6 +122,22 @@ TEST_F(Manifest, OneBeyondTheBoundsOfTheSettingsDoesNotLoad) {
         {1, std::string(41, '1'), HasSubstr("a text of 41 bytes, longer than 40")},
     };
     for (const auto& [packages, version, refusal] : cases) EXPECT_THAT(refusalOf(packages, version), refusal);
+}
+
+TEST_F(Manifest, TheEditorsListOfRemotesHoldsEachNameOnce) {
+    Write({{"content/remote_config.asset", R"({"class": "AssetBundleRemoteConfig", "remotes": ["a"]})"}});
+    Boot();
+    const auto config =
+        Loader::BlockLoadAsset("remote_config", ClassOf<AssetBundleRemoteConfig>()).As<AssetBundleRemoteConfig>();
+    ASSERT_TRUE(config);
+    config->AddRemote("b");
+    config->AddRemote("a");
+    EXPECT_THAT(config->remotes, ElementsAre("a", "b"));
+    config->RemoveRemote("a");
+    config->ClearUnUsed();
+    EXPECT_THAT(config->remotes, ElementsAre("b"));
+    EXPECT_TRUE(config->Contain("b") && !config->Contain("a"));
+    EXPECT_FALSE(*AssetBundleRemoteConfig::instance);
 }
 
 } // namespace
