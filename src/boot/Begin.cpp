@@ -6,11 +6,13 @@
 #include "content/AppConfig.h"
 #include "content/AssetBundlePathDefine.h"
 #include "content/AtlasRelative.h"
+#include "content/HexFileName.h"
 #include "content/Version.h"
 #include "core/QuickAcessUtils.h"
 #include "core/UnityDispatcher.h"
 #include "engine/assets/Scenes.h"
 #include "engine/device/Screen.h"
+#include "engine/io/Files.h"
 #include "engine/world/Application.h"
 #include "platform/TovrikUserCenter.h"
 #include "platform/bridge/NativeExtension.h"
@@ -55,6 +57,15 @@ bool CheckVersion(const std::string& content) {
     return false;
 }
 
+/// Downloaded content whose manifest cannot be trusted or read goes, and the game runs on what it shipped with.
+void DropBadUpdate() {
+    const std::string updates = AssetBundlePathDefine::deCompressPath();
+    const Path manifest = Path(updates) / PackageFileName(*AppConfig::configAssetName);
+    if (!Files::IsFile(manifest) || AppConfig::LoadFile(manifest)) return;
+    Log::Error("{}: the update is dropped, and the game starts on the content that it shipped with", manifest.native());
+    QuickAcessUtils::CheckDirectory(updates, true);
+}
+
 void ReportResolution() {
     const Vector2 size = Screen::Size();
     const float scale = std::max(1.0f, std::min(size.x / referenceWidth, size.y / referenceHeight));
@@ -86,6 +97,7 @@ void Begin::Start() {
 void Begin::RunStages() {
     TovrikSDK::Instance().FullScreenRequest();
     gameObject().AddComponent<DevelopmentTips>();
+    DropBadUpdate();
     AtlasRelative::Init();
     AppConfig::Init();
     if (!*AppConfig::instance) {

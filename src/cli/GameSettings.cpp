@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "content/UpdateSignature.h"
 #include "content/Version.h"
 #include "engine/base/Log.h"
 #include "engine/base/Within.h"
@@ -13,9 +14,9 @@ namespace {
 
 constexpr std::array textKeys{"script_package", "script_file", "table_store", "debug_code"};
 constexpr std::array numericKeys{"seed_mask", "pre_hello_seed"};
-constexpr std::array<std::string_view, 11> knownSettings{"name",    "identifier",  "version",    "content_version",
-                                                         "channel", "logdata_url", "remotes",    "account",
-                                                         "keys",    "mediators",   "lua_configs"};
+constexpr std::array<std::string_view, 12> knownSettings{"name",    "identifier",  "version",     "content_version",
+                                                         "channel", "logdata_url", "remotes",     "account",
+                                                         "keys",    "mediators",   "lua_configs", "signing_key"};
 
 using Texts = std::vector<std::string>;
 
@@ -91,6 +92,10 @@ GameSettings GameSettings::Read(const Path& file) {
     const Json json = ParseFile(file);
     GameSettings game = Within(file.native(), [&] { return ReadGame(json); });
     game.file = file;
+    if (const Json* key = json.Find("signing_key"); key && !key->IsNull()) {
+        game.signingKey =
+            file.parent_path() / Within(file.native(), [&] { return json.Get<std::string>("signing_key"); });
+    }
     for (const auto& member : json.AsObject()) {
         if (std::find(knownSettings.begin(), knownSettings.end(), member.first) != knownSettings.end()) continue;
         Log::Warn("{}: there is no setting \"{}\"", file.native(), member.first);
@@ -105,6 +110,7 @@ void AppSettings::Write(const Settings& settings, const Path& appFolder) {
     Json keys;
     for (const char* name : textKeys) keys.Set(name, settings.keys.at(name));
     for (const char* name : numericKeys) keys.Set(name, Json::Parse(settings.keys.at(name)));
+    keys.Set(UpdateSignature::keyName, settings.keys.at(std::string(UpdateSignature::keyName)));
     const Json json = Json::Object{
         {"name", settings.name}, {"identifier", settings.identifier}, {"version", settings.version}, {"keys", keys}};
     Files::Write(appFolder / fileName, json.WriteIndented());
@@ -114,7 +120,14 @@ Settings AppSettings::Read(const Path& appFolder) {
     const Path file = appFolder / fileName;
     if (!Files::IsFile(file)) throw Error("{} is no packed game: {} is missing", appFolder.native(), file.native());
     const Json json = ParseFile(file);
-    Settings settings = Within(file.native(), [&] { return ReadApplication(json); });
+    Settings settings = Within(file.native(), [&] {
+        Settings application = ReadApplication(json);
+        // Without it, the game takes no update.
+        if (const Json* key = json.At("keys").Find(UpdateSignature::keyName)) {
+            application.keys[std::string(UpdateSignature::keyName)] = key->AsString();
+        }
+        return application;
+    });
     settings.appFolder = appFolder;
     return settings;
 }

@@ -27,6 +27,7 @@ struct GameSettings {
     std::vector<std::string> mediators;
     std::vector<std::string> configModules;
     std::optional<Account> account;
+    std::optional<Path> signingKey; ///< The file of the private key that signs updates.
 };
 
 /// The settings that a packed game carries for the program, which also mark its folder as one.

@@ -5,11 +5,13 @@
 #include "boot/LuaEntry.h"
 #include "cli/Manifests.h"
 #include "cli/ScriptFolder.h"
+#include "cli/SigningKey.h"
 #include "cli/StagedFolder.h"
 #include "content/AppConfig.h"
 #include "content/AssetBundlePathDefine.h"
 #include "content/AtlasRelative.h"
 #include "content/HexFileName.h"
+#include "content/UpdateSignature.h"
 #include "engine/assets/PackageFile.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneAsset.h"
@@ -57,9 +59,10 @@ void CheckTarget(const Path& source, const Path& app) {
 /// Writes one game into a fresh folder, which is the application folder of the current world.
 class Packer {
 public:
-    Packer(const Path& source, const GameSettings& settings)
+    Packer(const Path& source, const GameSettings& settings, const std::string& signingKey)
         : source(source),
           settings(settings),
+          signingKey(signingKey),
           app(Application::DataPath()),
           content(source / "content", AssetFolder::Naming::ByFile),
           resources(source / "resources", AssetFolder::Naming::ByPath) {}
@@ -130,10 +133,13 @@ private:
         }
     }
 
+    /// The manifest vouches for every other file, and its signature for the manifest.
     void PackManifest() const {
         AssetFiles manifest{{std::string(AppConfig::usualAssetName), DataAssetPath(AppConfig::usualAssetName)}};
         manifest.content = BytesOf(Manifests::Manifest(settings, content, packages, scripts));
-        PackPackage(manifest);
+        const Bytes bytes = PackageFile::Write({&manifest, 1});
+        Ship(PackageFileName(manifest.name), bytes);
+        Ship(UpdateSignature::FileName(), Ed25519::Sign(signingKey, bytes));
     }
 
     void WriteChannelFile() const {
@@ -153,6 +159,11 @@ private:
         return file;
     }
 
+    void Ship(const std::string& fileName, ByteView bytes) const {
+        Publish(fileName, bytes);
+        Files::Write(shipped / fileName, bytes);
+    }
+
     /// Puts a file among those for the content host.
     ListedFile Publish(const std::string& fileName, ByteView bytes) const {
         if (fileName.size() > NAME_MAX) throw Error("its name is too long for a hex file name");
@@ -162,6 +173,7 @@ private:
 
     const Path& source;
     const GameSettings& settings;
+    const std::string& signingKey;
     const Path app;
     const Path shipped = AssetBundlePathDefine::projectExportPath();
     AssetFolder content;
@@ -173,9 +185,12 @@ private:
 } // namespace
 
 void PackGame(const Path& source, const Path& app) {
-    const GameSettings settings = GameSettings::Read(source / GameSettings::fileName);
+    GameSettings settings = GameSettings::Read(source / GameSettings::fileName);
     const Path target = Files::Resolve(app);
     CheckTarget(Files::Resolve(source), target);
+    const std::string signingKey = SigningKey::Read(settings);
+    settings.application.keys[std::string(UpdateSignature::keyName)] =
+        UpdateSignature::HexOf(Ed25519::PublicKeyOf(signingKey));
     StagedFolder staged(target);
 
     Settings application = settings.application;
@@ -184,7 +199,7 @@ void PackGame(const Path& source, const Path& app) {
     devices.Set<Clock>(std::make_shared<SteppedClock>(0));
     const World world(std::move(application), std::move(devices), false);
 
-    Packer(source, settings).Pack();
+    Packer(source, settings, signingKey).Pack();
     staged.Commit();
 }
 

@@ -2,10 +2,13 @@
 
 #include <unordered_map>
 
+#include "content/AssetBundlePathDefine.h"
 #include "content/HexFileName.h"
 #include "content/Loader.h"
+#include "content/UpdateSignature.h"
 #include "core/ExceptionHandler.h"
 #include "engine/assets/AssetFormat.h"
+#include "engine/assets/Package.h"
 #include "engine/base/Parallel.h"
 #include "engine/io/Files.h"
 #include "engine/io/Md5.h"
@@ -62,11 +65,10 @@ bool VerifyFolder(const Path& folder) {
         return file.filename() == name;
     };
     if (std::count_if(files.begin(), files.end(), isManifest) != 1) return false;
-    const Ref<Object> manifest = Loader::BlockLoadAssetWithPath(*std::find_if(files.begin(), files.end(), isManifest),
-                                                                *AppConfig::configAssetName, ClassOf<AppConfig>());
+    const Ref<AppConfig> manifest = AppConfig::LoadFile(*std::find_if(files.begin(), files.end(), isManifest));
     if (!manifest) return false;
 
-    const AppConfigABDepends& lists = manifest.As<AppConfig>()->Lists();
+    const AppConfigABDepends& lists = manifest->Lists();
     std::vector<ListedFile> listed;
     AddListed(listed, files, DigestsOf(lists.abs, lists.md5ForCheck));
     AddListed(listed, files, DigestsOf(lists.luas, lists.luaMd5s));
@@ -85,6 +87,22 @@ void CheckBounds(const AssetFormat::Extent& extent) {
     }
 }
 [[maybe_unused]] const bool isManifestAdmitted = AssetFormat::Admit("AppConfig", CheckBounds);
+
+bool IsShipped(const Path& package) {
+    return package.parent_path() == Path(AssetBundlePathDefine::projectExportPath());
+}
+
+/// Shipped content came with the application, and needs no signature.
+bool IsVouchedFor(const Path& package) {
+    if (IsShipped(package)) return true;
+    try {
+        UpdateSignature::Check(package, Files::Read(package));
+        return true;
+    } catch (const Error& refusal) {
+        ExceptionHandler::HandleNormalException(refusal.what());
+        return false;
+    }
+}
 
 std::optional<std::string> ReadChannel() {
     try {
@@ -139,7 +157,20 @@ void AppConfig::Init() {
 }
 
 Ref<AppConfig> AppConfig::Load() {
-    return Loader::BlockLoadAsset(*configAssetName, ClassOf<AppConfig>()).As<AppConfig>();
+    for (const std::string& place : AssetBundlePathDefine::PlacesOf(PackageFileName(*configAssetName))) {
+        if (Ref<AppConfig> manifest = LoadFile(place)) return manifest;
+    }
+    return nullptr;
+}
+
+Ref<AppConfig> AppConfig::LoadFile(const Path& package) {
+    if (Files::IsFile(package) && !IsVouchedFor(package)) return nullptr;
+    // It names a file that is missing or no package.
+    const Ref<Package> loaded = Package::LoadFromFile(package);
+    if (!loaded) return nullptr;
+    const Ref<Object> manifest = loaded->LoadAsset(*configAssetName, &ClassOf<AppConfig>());
+    loaded->Unload(false);
+    return manifest.As<AppConfig>();
 }
 
 std::optional<std::string> AppConfig::GetChannel() {
@@ -162,6 +193,7 @@ std::shared_ptr<AppConfigCompareResult> AppConfig::Compare(const AppConfig& othe
     auto result = std::make_shared<AppConfigCompareResult>();
     AddChanged(*result, DigestsOf(installed.abs, installed.md5), wanted.abs, wanted.md5, wanted.sizes);
     AddChanged(*result, DigestsOf(installed.luas, installed.luaMd5s), wanted.luas, wanted.luaMd5s, wanted.luaSizes);
+    result->Add(UpdateSignature::FileName(), Ed25519::Signature().size());
     result->Add(PackageFileName(*configAssetName), manifestSize);
     return result;
 }

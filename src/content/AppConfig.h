@@ -38,8 +38,12 @@ public:
     /// Loads `instance`, or leaves it empty with an error line.
     static void Init();
 
-    /// The manifest that is in the content folders now, or none. `instance` stays as it is.
+    /// The manifest that is in the content folders now, or none. `instance` stays as it is. A manifest whose package
+    /// does not load, or that was downloaded and whose signature does not hold, is passed over with an error line.
     static Ref<AppConfig> Load();
+
+    /// The manifest in that package file, on the same terms as `Load`.
+    static Ref<AppConfig> LoadFile(const std::filesystem::path& package);
 
     /// From "ver.txt"; none when that gives something other than a text.
     static std::optional<std::string> GetChannel();

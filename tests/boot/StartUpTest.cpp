@@ -1,6 +1,8 @@
 #include "boot/Begin.h"
 #include "content/AppConfig.h"
 #include "content/HexFileName.h"
+#include "engine/assets/PackageFile.h"
+#include "engine/io/Ed25519.h"
 #include "engine/io/Files.h"
 #include "engine/world/Scene.h"
 #include "support/GameTest.h"
@@ -124,6 +126,52 @@ TEST_F(StartUp, ADownloadedScriptRunsOnlyWhenAManifestVouchesForIt) {
     folder.Write(updates + file, folder.Read(updates + file) + "x");
     EXPECT_EQ(Eval<std::string>("dofile 'news'"), "old");
     log.ExpectError(file);
+}
+
+TEST_F(StartUp, ADownloadedManifestThatDoesNotLoadOrIsNotVouchedForGoesWithTheUpdate) {
+    Write({{"scripts/news.lua", "return 'shipped'"}});
+    Pack();
+    Write({{"scripts/news.lua", "return 'downloaded'"}});
+    Set("content_version", "1.2.10");
+    Pack("other");
+
+    const std::string manifest = updates + PackageFileName("appconfig");
+    const auto sign = [&](const std::string& key, const std::string& bytes) {
+        const Ed25519::Signature signature = Ed25519::Sign(key, AsBytes(bytes));
+        folder.Write(updates + "617070636f6e666967.sig", AsText(signature));
+    };
+    AssetFiles atOdds{{"appconfig", "appconfig.asset"}};
+    atOdds.content = CopyBytes(R"({"class": "AppConfig", "version": "1.2.10", "depends": {"abs": ["61.ab"]}})");
+    const std::string packageAtOdds(AsText(PackageFile::Write({&atOdds, 1})));
+    const std::string otherKey = Ed25519::MakePrivateKey();
+
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] {
+             folder.Write(manifest, folder.Read(manifest).substr(0, 15));
+             sign(SigningKey(), folder.Read(manifest));
+         },
+         "is no content package"},
+        {[&] {
+             folder.Write(manifest, packageAtOdds);
+             sign(SigningKey(), packageAtOdds);
+         },
+         "differ in length"},
+        {[&] { Files::Remove(folder / updates / "617070636f6e666967.sig"); },
+         "the update is not signed, so it is refused"},
+        {[&] { sign(otherKey, folder.Read(manifest)); }, "does not hold for it, so the update is refused"},
+        {[&] { sign(SigningKey(), packageAtOdds); }, "does not hold for it, so the update is refused"},
+    };
+    for (const auto& [damage, reason] : cases) {
+        InstallUpdate("other");
+        damage();
+        Launch();
+        AwaitScripts();
+        log.ExpectError(reason);
+        log.ExpectError(manifest + ": the update is dropped, and the game starts on the content that it shipped with");
+        EXPECT_FALSE(Begin::HasFailed()) << reason;
+        EXPECT_EQ(Eval<std::string>("AppConfig.instance.version .. ' ' .. dofile 'news'"), "1.2.9 shipped");
+        EXPECT_THAT(Files::ListAll(folder / updates), testing::IsEmpty());
+    }
 }
 
 TEST_F(StartUp, ARestartWithoutTheCameraTouchesNothing) {

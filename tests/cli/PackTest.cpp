@@ -2,9 +2,12 @@
 #include "content/AppConfig.h"
 #include "content/AtlasRelative.h"
 #include "content/HexFileName.h"
+#include "content/UpdateSignature.h"
+#include "engine/io/Ed25519.h"
 #include "engine/io/Image.h"
 #include "support/GameTest.h"
 #include "support/ScopedVariable.h"
+#include "support/TempFolder.h"
 
 namespace vorpel {
 namespace {
@@ -78,6 +81,46 @@ TEST_F(Packing, TheSameSourceGivesTheSameBytes) {
     Write({{"content/a.txt", "A"}});
     ASSERT_EQ(Vorpel({"pack", "source/", "other/"}).status, 0);
     EXPECT_EQ(FilesOf("app"), FilesOf("other"));
+}
+
+TEST_F(Packing, SignsTheManifestWithTheNamedKeyElseWithOneOfThisMachine) {
+    const TempFolder configuration;
+    const ScopedVariable configurationFolder("XDG_CONFIG_HOME", configuration.Path());
+    Set("signing_key", nullptr);
+    const std::string manifest = "app/update/617070636f6e666967.ab";
+    const std::string signature = "app/update/617070636f6e666967.sig";
+    const auto isSignedWith = [&](const std::string& key) {
+        const Ed25519::PublicKey publicKey = Ed25519::PublicKeyOf(key);
+        const Json settings = Json::Parse(folder.Read("app/vorpel.json"));
+        return settings.At("keys").Get<std::string>("update_key") == UpdateSignature::HexOf(publicKey) &&
+               Ed25519::Verifies(publicKey, AsBytes(folder.Read(manifest)), AsBytes(folder.Read(signature))) &&
+               folder.Read(signature) == folder.Read("app/streaming/616e64726f6964/617070636f6e666967.sig");
+    };
+
+    Pack();
+    const Path machineKey = configuration / "vorpel/signing-key.pem";
+    ASSERT_TRUE(Files::IsFile(machineKey));
+    EXPECT_EQ(std::filesystem::status(machineKey).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_TRUE(isSignedWith(configuration.Read("vorpel/signing-key.pem")));
+    const std::string first = folder.Read(signature);
+    Pack();
+    EXPECT_EQ(folder.Read(signature), first);
+
+    const std::string gameKey = SigningKey();
+    folder.Write("keys/game.pem", gameKey);
+    Set("signing_key", "../keys/game.pem");
+    Pack();
+    EXPECT_TRUE(isSignedWith(gameKey));
+    EXPECT_NE(folder.Read(signature), first);
+
+    for (const std::string& badKey : {std::string("no key"), folder.Read("app/update/" + ScriptFileName("launcher"))}) {
+        folder.Write("keys/game.pem", badKey);
+        EXPECT_THAT(RefusalToPack(), HasSubstr("keys/game.pem: it is no PEM text of an Ed25519 key"));
+    }
+    Set("signing_key", "../keys/none.pem");
+    EXPECT_THAT(RefusalToPack(), HasSubstr("keys/none.pem"));
+    EXPECT_TRUE(isSignedWith(gameKey));
 }
 
 TEST_F(Packing, ARefusalNamesTheFileAndLeavesThePackedGameAsItWas) {

@@ -32,11 +32,12 @@ TEST_F(Manifest, CompareListsWhatIsNewOrChangedAndThenItself) {
                                                       ClassOf<AppConfig>()));
 
     const auto result = Eval<std::shared_ptr<AppConfigCompareResult>>("AppConfig.instance:Compare(other)");
-    ASSERT_THAT(result->files, ElementsAre("62.ab", "63.ab", "72756c6573.bytes", manifestFile));
+    ASSERT_THAT(result->files,
+                ElementsAre("62.ab", "63.ab", "72756c6573.bytes", "617070636f6e666967.sig", manifestFile));
     std::int64_t total = 10000;
-    for (size_t i = 0; i < 3; ++i) total += *Files::Size(folder / "other/update" / result->files[i]);
+    for (size_t i = 0; i < 4; ++i) total += *Files::Size(folder / "other/update" / result->files[i]);
     EXPECT_EQ(result->total, total);
-    EXPECT_EQ(Eval<int>("other:Compare(other).total"), 10000);
+    EXPECT_EQ(Eval<int>("other:Compare(other).total"), 10064);
 
     EXPECT_THAT(ErrorOf("other.depends.sizes = {} AppConfig.instance:Compare(other)"), HasSubstr("differ in length"));
     EXPECT_THAT(ErrorOf("other.depends = nil other:Compare(other)"), HasSubstr("no lists"));

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "content/HexFileName.h"
+#include "engine/io/Ed25519.h"
 #include "engine/io/Files.h"
 #include "support/GameTest.h"
 #include "support/HttpHost.h"
@@ -13,14 +14,17 @@ namespace {
 constexpr auto updateScript = R"(
     local folder = AssetBundlePathDefine.downloadTmpPath
 
-    local function install()
-        assert(AppConfig.VerifyAssets(folder))
+    local function install(verifies)
+        if verifies ~= false and not AppConfig.VerifyAssets(folder) then
+            refused = true
+            return
+        end
         assert(LuaHelper.CopyDirectory(folder, AssetBundlePathDefine.deCompressPath))
         LuaHelper.CheckDirectory(folder, true)
         LuaHelper.ReStart()
     end
 
-    function Update(hosts)
+    function Download(hosts, done)
         HTTPLoader.LoadAssetBundle(hosts, AssetBundleManager.GetHexABName('appconfig.ab'), function(package)
             local files = AppConfig.instance:Compare(package:LoadAsset('appconfig', AppConfig)).files
             package:Unload(true)
@@ -28,10 +32,14 @@ constexpr auto updateScript = R"(
             for _, file in ipairs(files) do
                 HTTPLoader.DownloadTo(hosts, file, LuaHelper.PathCombine(folder, file), function()
                     left = left - 1
-                    if left == 0 then install() end
+                    if left == 0 then done() end
                 end, error)
             end
         end, error)
+    end
+
+    function Update(hosts, verifies)
+        Download(hosts, function() install(verifies) end)
     end)";
 
 struct Updating : GameTest {
@@ -65,7 +73,48 @@ TEST_F(Updating, AScriptFetchesWhatHasChangedAndRestartsIntoIt) {
     std::multiset<std::string> fetched;
     for (const auto& request : host.Requests()) fetched.insert(request.path.substr(1));
     EXPECT_THAT(fetched, testing::UnorderedElementsAre(PackageFileName("appconfig"), PackageFileName("appconfig"),
-                                                       PackageFileName("news"), ScriptFileName("edition")));
+                                                       "617070636f6e666967.sig", PackageFileName("news"),
+                                                       ScriptFileName("edition")));
+}
+
+TEST_F(Updating, AnUpdateThatTheGamesKeyDidNotSignRunsNoneOfItsCode) {
+    folder.Write("other-key.pem", Ed25519::MakePrivateKey());
+    const std::string owned = (folder / "owned").native();
+    const std::string signature = "next/update/617070636f6e666967.sig";
+    for (const bool isForged : {false, true}) {
+        WriteEdition("new");
+        Write({{"scripts/edition.lua", "os.execute('touch " + owned + "') return 'new script'"}});
+        Set("content_version", "1.2.10");
+        Set("signing_key", "../other-key.pem");
+        Pack("next");
+        if (isForged) folder.Write(signature, std::string(Ed25519::Signature().size(), 'x'));
+        HttpHost host;
+        host.ServeFolder(folder / "next/update");
+        Set("content_version", "1.2.9");
+        Set("signing_key", "../signing-key.pem");
+        WriteEdition("old");
+
+        for (const bool verifies : {true, false}) {
+            Boot();
+            ASSERT_TRUE(FramesUntil([&] { return Eval<bool>("shown == 'old script, old content'"); }));
+            SetGlobal("hosts", std::vector{host.Url()});
+            SetGlobal("verifies", verifies);
+            const auto former = LuaState::Current();
+            Run("Update(hosts, verifies)");
+            if (verifies) {
+                ASSERT_TRUE(FramesUntil([&] { return Eval<bool>("refused == true"); }));
+            } else {
+                ASSERT_TRUE(FramesUntil([&] {
+                    return LuaState::Current() != former && LuaState::Current() &&
+                           Eval<bool>("shown == 'old script, old content'");
+                }));
+                log.ExpectError("the update is dropped, and the game starts on the content that it shipped with");
+            }
+            log.ExpectError("does not hold for it, so the update is refused");
+            EXPECT_EQ(Eval<std::string>("AppConfig.instance.version"), "1.2.9");
+            EXPECT_FALSE(Files::IsFile(owned));
+        }
+    }
 }
 
 TEST_F(Updating, ADownloadGoesOnAfterItsProcessWasKilled) {

@@ -7,6 +7,7 @@
 #include "content/HTTPLoader.h"
 #include "core/QuickAcessUtils.h"
 #include "engine/base/ScopeExit.h"
+#include "engine/io/Ed25519.h"
 #include "support/ChildProcess.h"
 
 namespace vorpel {
@@ -19,6 +20,8 @@ void GameTest::SetUp() {
     Set("account", Json::Object{{"appid", "1001"}, {"clientkey", "example"}});
     Set("logdata_url", Json::Array{trackingHost.Url()});
     trackingHost.Serve("/api/stat/prelogin", "ok");
+    folder.Write("signing-key.pem", Ed25519::MakePrivateKey());
+    Set("signing_key", "../signing-key.pem");
     Write({{"scripts/launcher.lua", ""}});
 }
 

@@ -26,6 +26,9 @@ protected:
     /// Adds files to the source.
     void Write(const SourceFiles& files);
 
+    /// The private key that signs the game's updates.
+    std::string SigningKey() const { return folder.Read("signing-key.pem"); }
+
     /// Sets a member of "game.json".
     void Set(std::string_view setting, Json value);
 
