@@ -6,6 +6,7 @@
 #include "content/AppConfig.h"
 #include "content/AssetBundlePathDefine.h"
 #include "content/AtlasRelative.h"
+#include "content/ContentInstall.h"
 #include "content/HexFileName.h"
 #include "content/Version.h"
 #include "core/QuickAcessUtils.h"
@@ -97,6 +98,7 @@ void Begin::Start() {
 void Begin::RunStages() {
     TovrikSDK::Instance().FullScreenRequest();
     gameObject().AddComponent<DevelopmentTips>();
+    ContentInstall::Finish(AssetBundlePathDefine::deCompressPath());
     DropBadUpdate();
     AtlasRelative::Init();
     AppConfig::Init();

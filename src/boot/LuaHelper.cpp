@@ -3,6 +3,7 @@
 #include <fmt/chrono.h>
 
 #include "content/AppConfig.h"
+#include "content/ContentInstall.h"
 #include "content/HTTPLoader.h"
 #include "core/QuickAcessUtils.h"
 #include "engine/assets/Scenes.h"
@@ -31,6 +32,18 @@ std::string PathCombine(const Path& a, const Path& b) {
     std::string joined = b.empty() ? a : a / b;
     std::ranges::replace(joined, '\\', '/');
     return joined;
+}
+
+/// Updates are installed with it, so a crash leaves the old content or the new.
+bool CopyDirectory(const Path& from, const Path& to) {
+    if (!Files::IsFolder(from)) return false;
+    try {
+        ContentInstall::Copy(from, to, true);
+        return true;
+    } catch (const std::exception& failure) {
+        Log::Write(LogLevel::Error, failure.what());
+        return false;
+    }
 }
 
 bool FileDelete(const Path& path) {
@@ -64,8 +77,7 @@ void DescribeFiles(HelperClass& c) {
     c.StaticMethod("DirectoryExists", [](std::optional<Path> path) { return path && Files::IsFolder(*path); });
     c.Method<&FileDelete>("FileDelete");
     c.Method<&QuickAcessUtils::CheckDirectory>("CheckDirectory").Defaults(false);
-    c.StaticMethod("CopyDirectory",
-                   [](const Path& from, const Path& to) { return QuickAcessUtils::CopyDirectory(from, to, true); });
+    c.Method<&CopyDirectory>("CopyDirectory");
     c.StaticMethod("GetAllLuaConfigs", [] { return (*AppConfig::instance)->allLuaConfig; });
     c.StaticMethod("GetAllMediators", [] { return (*AppConfig::instance)->allMediators; });
 }

@@ -1,3 +1,4 @@
+#include "engine/io/Files.h"
 #include "support/EngineTest.h"
 #include "support/MemoryDisplay.h"
 #include "support/ScopedVariable.h"
@@ -54,6 +55,25 @@ TEST_F(ScriptHelpers, DeletingFailsOnlyWhereSomethingStays) {
         Eval<bool>("LuaHelper.FileDelete(file) and LuaHelper.FileDelete(file) and not LuaHelper.FileExists(file)"));
     EXPECT_FALSE(Eval<bool>("LuaHelper.FileDelete(sub)"));
     log.ExpectError("cannot delete");
+}
+
+TEST_F(ScriptHelpers, CopyingAFolderLeavesOutMetaFilesAndChangesNothingWhenItFails) {
+    for (const char* name : {"from/x.meta", "from/sub/x.meta", "from/sub/y", "from/z"}) folder.Write(name, name);
+    SetGlobal("from", folder / "from");
+    SetGlobal("blocked", folder / "blocked");
+    EXPECT_TRUE(Eval<bool>("LuaHelper.CopyDirectory(from, from .. '/to')"));
+    EXPECT_THAT(Files::ListAll(folder / "from/to"), ElementsAre(folder / "from/to/sub/y", folder / "from/to/z"));
+    EXPECT_FALSE(Eval<bool>("LuaHelper.CopyDirectory(from .. '/missing', from .. '/to')"));
+
+    for (const char* obstacle : {"blocked/sub/y/in the way", "blocked/sub"}) {
+        std::filesystem::remove_all(folder / "blocked");
+        folder.Write("blocked/z", "old");
+        folder.Write(obstacle, "");
+        EXPECT_FALSE(Eval<bool>("LuaHelper.CopyDirectory(from, blocked)"));
+        log.ExpectError("something else is in the way");
+        EXPECT_EQ(folder.Read("blocked/z"), "old");
+        EXPECT_FALSE(Files::IsFolder(folder / "blocked.install"));
+    }
 }
 
 TEST_F(ScriptHelpers, ReportTheApplicationsEventsButNoEscapeWhileInputIsClosed) {

@@ -2,9 +2,12 @@
 #include <random>
 #include <set>
 
+#include "content/AppConfig.h"
+#include "content/AssetBundlePathDefine.h"
 #include "content/HexFileName.h"
 #include "engine/io/Ed25519.h"
 #include "engine/io/Files.h"
+#include "support/FileOperationKill.h"
 #include "support/GameTest.h"
 #include "support/HttpHost.h"
 
@@ -40,7 +43,9 @@ constexpr auto updateScript = R"(
 
     function Update(hosts, verifies)
         Download(hosts, function() install(verifies) end)
-    end)";
+    end
+
+    Install = install)";
 
 struct Updating : GameTest {
     void WriteEdition(const std::string& edition) {
@@ -115,6 +120,59 @@ TEST_F(Updating, AnUpdateThatTheGamesKeyDidNotSignRunsNoneOfItsCode) {
             EXPECT_FALSE(Files::IsFile(owned));
         }
     }
+}
+
+TEST_F(Updating, AKillAtAnyFileOperationOfAnInstallLeavesTheOldContentOrTheNewAndTheUpdateRunsAgain) {
+    if (!CanTraceChildren()) GTEST_SKIP() << "this machine lets no test trace its children";
+    const auto writeEdition = [&](const std::string& edition, const std::string& version) {
+        WriteEdition(edition);
+        Write({{"scripts/launcher.lua", R"(require 'update'
+            Loader.LoadAsset('news', function(news) shown = require 'edition' .. ', ' .. news.text end)
+            if AppConfig.instance.version == '1.2.10' then
+                Download({')" + host.Url() + R"('}, function() downloaded = true end)
+            end)"}});
+        Set("content_version", version);
+        Pack(edition == "shipped" ? "app" : edition);
+    };
+    writeEdition("installed", "1.2.10");
+    writeEdition("next", "1.2.11");
+    writeEdition("shipped", "1.2.9");
+    host.ServeFolder(folder / "next/update");
+    const auto startOnInstalledEdition = [&] {
+        std::filesystem::remove_all(folder / "data");
+        InstallUpdate("installed");
+        Launch();
+        AwaitScripts();
+        ASSERT_TRUE(FramesUntil(
+            [&] { return Eval<bool>("downloaded == true and shown == 'installed script, installed content'"); }));
+    };
+    const auto install = [&] {
+        if (!Eval<bool>("LuaHelper.CopyDirectory(AssetBundlePathDefine.downloadTmpPath, "
+                        "AssetBundlePathDefine.deCompressPath)")) {
+            throw Error("the install failed");
+        }
+    };
+
+    int operation = 1;
+    for (bool isKilled = true; isKilled; ++operation) {
+        startOnInstalledEdition();
+        isKilled = KillAtFileOperation(operation, install);
+        Launch();
+        AwaitScripts();
+        ASSERT_TRUE(FramesUntil([&] { return Eval<bool>("shown ~= nil"); })) << operation;
+        const std::string shown = Eval<std::string>("shown");
+        EXPECT_TRUE(AppConfig::VerifyAssets(AssetBundlePathDefine::deCompressPath())) << operation;
+        if (shown == "installed script, installed content") {
+            ASSERT_TRUE(FramesUntil([&] { return Eval<bool>("downloaded == true"); })) << operation;
+            Run("Install()");
+            const auto former = LuaState::Current();
+            ASSERT_TRUE(FramesUntil([&] { return LuaState::Current() != former && LuaState::Current(); }));
+            ASSERT_TRUE(FramesUntil([&] { return Eval<bool>("shown ~= nil"); })) << operation;
+        }
+        EXPECT_EQ(Eval<std::string>("shown"), "next script, next content") << operation;
+        EXPECT_EQ(Eval<std::string>("AppConfig.instance.version"), "1.2.11") << operation;
+    }
+    EXPECT_GT(operation, 20) << "an install makes more file operations than that";
 }
 
 TEST_F(Updating, ADownloadGoesOnAfterItsProcessWasKilled) {

@@ -162,6 +162,16 @@ void Files::Move(const Path& from, const Path& to) {
     if (rename(from.c_str(), to.c_str()) != 0) Fail("replace", to);
 }
 
+void Files::SyncFolder(const Path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) Fail("open", folder);
+    const bool isSynced = fsync(descriptor) == 0;
+    const int reason = errno;
+    close(descriptor);
+    errno = reason;
+    if (!isSynced) Fail("sync", folder);
+}
+
 bool Files::Remove(const Path& path) {
     return unlink(path.c_str()) == 0;
 }

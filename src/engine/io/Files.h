@@ -73,6 +73,9 @@ public:
     /// Renames in one step, over a file that is already there.
     static void Move(const Path& from, const Path& to);
 
+    /// Returns once the names in the folder, as renames and new files left them, have reached the storage device.
+    static void SyncFolder(const Path& folder);
+
     /// Removes a file or a link; false where there was none or it had to stay.
     static bool Remove(const Path& path);
 
