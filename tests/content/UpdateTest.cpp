@@ -4,6 +4,7 @@
 
 #include "content/AppConfig.h"
 #include "content/AssetBundlePathDefine.h"
+#include "content/ContentInstall.h"
 #include "content/HexFileName.h"
 #include "engine/io/Ed25519.h"
 #include "engine/io/Files.h"
@@ -153,10 +154,7 @@ TEST_F(Updating, AKillAtAnyFileOperationOfAnInstallLeavesTheOldContentOrTheNewAn
         }
     };
 
-    int operation = 1;
-    for (bool isKilled = true; isKilled; ++operation) {
-        startOnInstalledEdition();
-        isKilled = KillAtFileOperation(operation, install);
+    const auto expectNextEdition = [&](int operation) {
         Launch();
         AwaitScripts();
         ASSERT_TRUE(FramesUntil([&] { return Eval<bool>("shown ~= nil"); })) << operation;
@@ -171,8 +169,32 @@ TEST_F(Updating, AKillAtAnyFileOperationOfAnInstallLeavesTheOldContentOrTheNewAn
         }
         EXPECT_EQ(Eval<std::string>("shown"), "next script, next content") << operation;
         EXPECT_EQ(Eval<std::string>("AppConfig.instance.version"), "1.2.11") << operation;
+    };
+    const auto recursively = std::filesystem::copy_options::recursive;
+
+    int operation = 1;
+    for (bool isKilled = true; isKilled; ++operation) {
+        startOnInstalledEdition();
+        isKilled = KillAtFileOperation(operation, install);
+        if (isKilled && !Files::IsFolder(folder / "marked") &&
+            Files::IsFile(folder / "data/616e64726f6964.install/ready")) {
+            std::filesystem::copy(folder / "data", folder / "marked", recursively);
+        }
+        expectNextEdition(operation);
     }
     EXPECT_GT(operation, 20) << "an install makes more file operations than that";
+
+    // The start that puts a whole copy in place may be killed as well, at any of its own file operations.
+    ASSERT_TRUE(Files::IsFolder(folder / "marked"));
+    operation = 1;
+    for (bool isKilled = true; isKilled; ++operation) {
+        std::filesystem::remove_all(folder / "data");
+        std::filesystem::copy(folder / "marked", folder / "data", recursively);
+        isKilled =
+            KillAtFileOperation(operation, [] { ContentInstall::Finish(AssetBundlePathDefine::deCompressPath()); });
+        expectNextEdition(operation);
+    }
+    EXPECT_GT(operation, 5);
 }
 
 TEST_F(Updating, ADownloadGoesOnAfterItsProcessWasKilled) {
