@@ -100,7 +100,7 @@ HttpRequest::HttpRequest(std::string_view url, const std::optional<HttpForm>& fo
     transfer.Set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t{maxBodySize});
     transfer.Set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(patience.count()));
     transfer.Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(patience.count()));
-    transfer.Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    transfer.Set(CURLOPT_LOW_SPEED_LIMIT, slowestSpeed);
     if (form) transfer.Set(CURLOPT_COPYPOSTFIELDS, form->Encoded().c_str());
     Client::Instance().Start(exchange);
 }

@@ -19,7 +19,11 @@ public:
     static constexpr std::chrono::seconds defaultPatience{10};
     static constexpr std::chrono::seconds endlessPatience{0};
 
-    /// The request fails once the host has been silent for as long as `patience`.
+    /// A host that brings fewer than this many bytes a second is only worth waiting for as long as the patience.
+    static constexpr long slowestSpeed = 1024;
+
+    /// The request fails once the host has brought less than `slowestSpeed` for as long as `patience`, which the
+    /// connection must take no longer than too.
     explicit HttpRequest(std::string_view url, const std::optional<HttpForm>& form = {},
                          std::chrono::seconds patience = defaultPatience);
     HttpRequest(const HttpRequest&) = delete;

@@ -49,6 +49,15 @@ TEST_F(Http, FailsForEverythingShortOfAWholeGoodResponse) {
         EXPECT_TRUE(HttpRequest(url).Failed());
 }
 
+TEST_F(Http, ARequestThatTricklesFailsOnceItsPatienceIsOver) {
+    using namespace std::chrono_literals;
+    Answer("/trickle", {.body = std::string(100000, 'a'), .piece = 1, .pause = 20ms});
+    const auto start = std::chrono::steady_clock::now();
+    const HttpRequest trickled(host.Url("/trickle"), {}, 1s);
+    EXPECT_TRUE(trickled.Failed());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+}
+
 TEST_F(Http, AStalledRequestHoldsUpNoOtherAndCanBeAbandoned) {
     Answer("/silent", Response::Silence());
     host.Serve("/a", "content");
