@@ -30,7 +30,7 @@ TEST_F(StartUp, RunsThePackageThenTheLauncherAndServesModulesByTheirDottedNames)
            {"scripts/a/b.lua", "\xEF\xBB\xBFreturn debug.getinfo(1).source"}});
     Boot();
     EXPECT_FALSE(Begin::HasFailed());
-    EXPECT_EQ(Eval<std::string>("seen"), "nil tmp true @a.b");
+    EXPECT_EQ(Eval<std::string>("seen"), "nil tmp true @scripts/a/b.lua");
     EXPECT_THAT(ErrorOf("require 'a/b'"), HasSubstr("a/b not found"));
     EXPECT_TRUE(Eval<bool>("Begin == nil and Atlas == nil and Vorpel.LuaSvrGameObject ~= nil"));
     EXPECT_NE(Scene::Find("UnityDispatcher"), nullptr);

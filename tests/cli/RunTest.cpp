@@ -18,7 +18,7 @@ TEST_F(Program, AMinimalGamePacksRunsAndQuitsWithItsOwnStatus) {
     const ScopedVariable dataHome("XDG_DATA_HOME", (folder / "xdg").c_str());
     const Outcome run = Vorpel({"run", "app", "--headless"});
     EXPECT_EQ(run.status, 7);
-    EXPECT_THAT(run.log, HasSubstr("[info] two\\nlines\t" + (folder / "xdg/org.example.test").native() + "\n"));
+    EXPECT_THAT(run.log, HasSubstr("[info] two\n    lines\t" + (folder / "xdg/org.example.test").native() + "\n"));
     EXPECT_THAT(run.log, Not(HasSubstr("[error]")));
     EXPECT_TRUE(Files::IsFolder(folder / "xdg/org.example.test"));
 }
@@ -46,7 +46,7 @@ TEST_F(Program, AFailedStartUpEndsWithStatusOne) {
         EXPECT_EQ(run.status, 1);
         EXPECT_THAT(run.log, testing::ContainsRegex("\\[error\\] [^\n]*" + line));
     };
-    expectFailure("launcher:2: no luck");
+    expectFailure("scripts/launcher.lua:2: no luck");
     for (const std::string file : {"app/resources.zip", "app/vorpel.json"}) {
         folder.Write(file, "{}");
         expectFailure(file);
@@ -54,6 +54,20 @@ TEST_F(Program, AFailedStartUpEndsWithStatusOne) {
         expectFailure(file);
     }
     EXPECT_EQ(Vorpel({"pack", "nowhere", "app"}).status, 1);
+}
+
+TEST_F(Program, AScriptErrorNamesTheFilesAndGivesAFrameALine) {
+    Write({{"scripts/helpers/util.lua",
+            "local util = {}\n\nfunction util.Split(text)\n    return text:gmatch()\nend\n\nreturn util"},
+           {"scripts/launcher.lua",
+            "local util = require 'helpers.util'\nEngine.Timer.After(0, function()\n    util.Split(nil)\nend)"}});
+    Pack();
+    const Outcome run = Play({"--frames", "3"});
+    EXPECT_THAT(run.log, testing::ContainsRegex("\\[error\\] scripts/helpers/util.lua:4: attempt to index local 'text' "
+                                                "[^\n]*\n    stack traceback:\n"));
+    EXPECT_THAT(run.log, HasSubstr("\n    scripts/helpers/util.lua:4: in function "));
+    EXPECT_THAT(run.log,
+                testing::ContainsRegex("\n    scripts/launcher.lua:3: in function <scripts/launcher.lua:2>\n"));
 }
 
 TEST_F(Program, WrongUsageEndsWithStatusTwo) {

@@ -48,18 +48,23 @@ void Log::Write(LogLevel level, std::string_view message) {
 }
 
 void Log::Print(LogLevel level, std::string_view message) {
-    std::string line(Label(level));
-    for (const char c : message) {
+    // Only a message's first line starts at the margin, so that a reader can tell where the next one begins.
+    constexpr std::string_view continuation = "\n    ";
+    std::string text(Label(level));
+    for (size_t i = 0; i < message.size(); ++i) {
+        const char c = message[i];
         if (c == '\n') {
-            line += "\\n";
+            text += continuation;
+            // A traceback indents its frames with a tab; the continuation indents them already.
+            if (i + 1 < message.size() && message[i + 1] == '\t') ++i;
         } else if (c == '\r') {
-            line += "\\r";
+            text += "\\r";
         } else {
-            line += c;
+            text += c;
         }
     }
-    line += '\n';
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    text += '\n';
+    std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
 } // namespace vorpel

@@ -52,7 +52,8 @@ public:
         Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
     }
 
-    /// The program's listener: a message a line on standard error.
+    /// The program's listener, on standard error. A message starts a line with its level; its further lines, such as
+    /// the frames of a traceback, are indented.
     static void Print(LogLevel level, std::string_view message);
 };
 

@@ -1,5 +1,7 @@
 #include "engine/script/ModuleLoading.h"
 
+#include <algorithm>
+
 #include "engine/script/LuaState.h"
 #include "engine/script/Stack.h"
 
@@ -33,6 +35,13 @@ int LoadFile(lua_State* L) {
     }
 }
 
+/// The chunk is named after the module's source file, so that errors and tracebacks point into it: "a.b" is
+/// "scripts/a/b.lua".
+std::string ChunkName(std::string module) {
+    std::ranges::replace(module, '.', '/');
+    return "@scripts/" + module + ".lua";
+}
+
 } // namespace
 
 void OpenModuleLoading(lua_State* L) {
@@ -61,7 +70,7 @@ void LoadModule(lua_State* L, const std::string& module) {
     const std::optional<Bytes> bytes = loader ? loader(module) : std::nullopt;
     if (!bytes) throw Error("{} not found", module);
     const std::string_view text = AsText(*bytes);
-    if (luaL_loadbuffer(L, text.data(), text.size(), ("@" + module).c_str()) != 0) throw Error(TextAt(L, -1));
+    if (luaL_loadbuffer(L, text.data(), text.size(), ChunkName(module).c_str()) != 0) throw Error(TextAt(L, -1));
 }
 
 } // namespace vorpel
