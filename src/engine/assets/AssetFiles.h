@@ -32,6 +32,7 @@ struct AssetFiles : AssetEntry {
     Json settings = Json::Object{};
 
     Json ParseContent() const { return Json::Parse(AsText(content)); }
+    std::string Text() const { return std::string(AsText(content)); }
 
     /// Throws when the folder lacks it.
     const Bytes& Member(const std::string& memberPath) const {

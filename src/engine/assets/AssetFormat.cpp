@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/assets/AuthoredDocument.h"
 #include "engine/assets/AuthoredReader.h"
 #include "engine/base/JsonReader.h"
 
@@ -53,8 +54,8 @@ Json ReadAdmitted(const AssetFiles& files, const ClassInfo& type) {
 
 AssetFormat AssetFormat::Described(std::string_view extension, const ClassInfo& (*type)()) {
     const auto decode = [type](const AssetFiles& files) -> Asset::Finish {
-        return [type, json = ReadAdmitted(files, type())](Asset& asset) {
-            asset.Add(AuthoredReader(asset).Make(json, type()));
+        return [type, document = AuthoredDocument(files.Text(), ReadAdmitted(files, type()))](Asset& asset) {
+            document.Read([&](const Json& json) { asset.Add(AuthoredReader(asset).Make(json, type())); });
         };
     };
     return {.extensions = {extension}, .decode = decode};

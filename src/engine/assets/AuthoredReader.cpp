@@ -1,5 +1,6 @@
 #include "engine/assets/AuthoredReader.h"
 
+#include "engine/assets/AuthoredDocument.h"
 #include "engine/assets/AuthoredLiterals.h"
 #include "engine/base/Within.h"
 #include "engine/world/GameObject.h"
@@ -52,23 +53,26 @@ Json KeyAsJson(const std::string& key, const TypeInfo& type) {
 } // namespace
 
 Value AuthoredReader::Read(const Json& json, const TypeInfo& type) {
-    if (json.IsNull() && type.mayBeNone) return {};
-    switch (type.kind) {
-        case Kind::Object: return ReadObject(json, *type.Class());
-        case Kind::Record: return ReadRecord(json, *type.Class());
-        case Kind::Struct: return ReadStruct(json, *type.Class());
-        case Kind::List: return ReadList(json, type);
-        case Kind::Map: return ReadMap(json, type);
-        case Kind::Any: return ReadAny(json);
-        default: return ReadLiteral(json, type);
-    }
+    return MarkingFault(&json, [&]() -> Value {
+        if (json.IsNull() && type.mayBeNone) return {};
+        switch (type.kind) {
+            case Kind::Object: return ReadObject(json, *type.Class());
+            case Kind::Record: return ReadRecord(json, *type.Class());
+            case Kind::Struct: return ReadStruct(json, *type.Class());
+            case Kind::List: return ReadList(json, type);
+            case Kind::Map: return ReadMap(json, type);
+            case Kind::Any: return ReadAny(json);
+            default: return ReadLiteral(json, type);
+        }
+    });
 }
 
 Ref<Object> AuthoredReader::Make(const Json& fields, const ClassInfo& type) {
     const ClassInfo& actual = ClassNamedIn(fields, type);
     if (&actual == &ClassOf<Object>()) throw Error("\"{}\" is missing", classMember);
     if (actual.Is(ClassOf<Component>()) || actual.Is(ClassOf<GameObject>())) {
-        throw Error("a {} can only be part of a template or a scene", actual.name);
+        MarkingFault(fields.Find(classMember),
+                     [&] { throw Error("a {} can only be part of a template or a scene", actual.name); });
     }
     Ref<Object> object = actual.MakeObject();
     asset.Keep(object);
@@ -82,16 +86,19 @@ void AuthoredReader::Fill(Object& object, const Json& fields) {
 }
 
 const ClassInfo& AuthoredReader::ClassNamedIn(const Json& fields, const ClassInfo& type) {
-    const auto name = fields.Get<std::string>(classMember, "");
+    const auto name = MarkingFault(fields.Find(classMember), [&] { return fields.Get<std::string>(classMember, ""); });
     const ClassInfo* named = name.empty() ? &type : FindAuthoredClass(name);
-    if (!named) throw Error("there is no class {}", name);
-    if (!named->Is(type)) throw Error("{} is no {}", name, type.name);
-    return *named;
+    return MarkingFault(fields.Find(classMember), [&]() -> const ClassInfo& {
+        if (!named) throw Error("there is no class {}", name);
+        if (!named->Is(type)) throw Error("{} is no {}", name, type.name);
+        return *named;
+    });
 }
 
 void AuthoredReader::FillFields(const ClassInfo& type, void* self, const Json& fields) {
     for (const auto& member : fields.AsObject()) {
-        if (member.first != classMember) AuthoredField(type, member.first, Authored);
+        if (member.first != classMember)
+            MarkingFault(&member.second, [&] { AuthoredField(type, member.first, Authored); });
     }
     for (const Member* field : type.Members(Authored)) {
         const Json* json = fields.Find(field->name);
@@ -127,7 +134,8 @@ Value AuthoredReader::ReadRecord(const Json& json, const ClassInfo& type) {
 Value AuthoredReader::ReadStruct(const Json& json, const ClassInfo& type) {
     Value::Map fields;
     for (const auto& member : json.AsObject()) {
-        const Member& field = AuthoredField(type, member.first, Authored | Scripted);
+        const Member& field = MarkingFault(
+            &member.second, [&]() -> const Member& { return AuthoredField(type, member.first, Authored | Scripted); });
         fields.emplace_back(member.first, Within(member.first, [&] { return Read(member.second, *field.type); }));
     }
     return Value(std::move(fields));

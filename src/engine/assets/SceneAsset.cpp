@@ -1,6 +1,7 @@
 #include "engine/assets/SceneAsset.h"
 
 #include "engine/assets/AssetFormat.h"
+#include "engine/assets/AuthoredDocument.h"
 #include "engine/assets/TemplateReader.h"
 #include "engine/base/ScopeExit.h"
 
@@ -8,10 +9,10 @@ namespace vorpel {
 namespace {
 
 Asset::Finish DecodeScene(const AssetFiles& files) {
-    return [json = files.ParseContent()](Asset& asset) {
+    return [document = AuthoredDocument(files.Text())](Asset& asset) {
         const auto scene = Make<SceneAsset>();
         asset.Add(scene);
-        scene->Read(json, asset);
+        document.Read([&](const Json& json) { scene->Read(json, asset); });
     };
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/assets/AssetFormat.h"
+#include "engine/assets/AuthoredDocument.h"
 #include "engine/base/Within.h"
 #include "engine/world/Layers.h"
 
@@ -30,16 +31,17 @@ void CheckMembers(const Json& json) {
     constexpr std::array<std::string_view, 6> known{"name", "template", "active", "layer", "components", "children"};
     for (const auto& member : json.AsObject()) {
         if (std::find(known.begin(), known.end(), member.first) == known.end()) {
+            AuthoredDocument::MarkFault(member.second);
             throw Error("an object has no \"{}\", only {}", member.first, fmt::join(known, ", "));
         }
     }
 }
 
 Asset::Finish DecodeTemplate(const AssetFiles& files) {
-    return [json = files.ParseContent()](Asset& asset) {
+    return [document = AuthoredDocument(files.Text())](Asset& asset) {
         GameObject& root = GameObject::CreateDormant("");
         asset.Add(&root);
-        TemplateReader(asset).ReadTemplate(root, json);
+        document.Read([&](const Json& json) { TemplateReader(asset).ReadTemplate(root, json); });
     };
 }
 
@@ -63,9 +65,11 @@ void TemplateReader::Build(GameObject& object, const Json& json) {
     const Json::Array* children = nullptr;
     WithinObject(object, [&] {
         CheckMembers(json);
-        object.SetActive(json.Get<bool>("active", true));
+        MarkingFault(json.Find("active"), [&] { object.SetActive(json.Get<bool>("active", true)); });
         if (const Json* layer = json.Find("layer")) {
-            object.SetLayer(layer->IsString() ? Layers::FromName(layer->AsString()) : json.Get<int>("layer"));
+            MarkingFault(layer, [&] {
+                object.SetLayer(layer->IsString() ? Layers::FromName(layer->AsString()) : json.Get<int>("layer"));
+            });
         }
         AddComponents(object, ListIn(json, "components"));
         children = &ListIn(json, "children");
@@ -75,7 +79,11 @@ void TemplateReader::Build(GameObject& object, const Json& json) {
 
 void TemplateReader::BuildChild(GameObject& parent, const Json& json) {
     const std::string place = parent.Name().empty() ? "an object" : fmt::format("a child of \"{}\"", PathOf(parent));
-    Build(Within(place, [&]() -> GameObject& { return MakeChild(parent, json); }), json);
+    const Json* culprit = json.IsObject() && json.Has("template") ? json.Find("template") : &json;
+    GameObject& child = Within(place, [&]() -> GameObject& {
+        return MarkingFault(culprit, [&]() -> GameObject& { return MakeChild(parent, json); });
+    });
+    Build(child, json);
 }
 
 GameObject& TemplateReader::MakeChild(GameObject& parent, const Json& json) {
@@ -97,8 +105,10 @@ GameObject& TemplateReader::MakeChild(GameObject& parent, const Json& json) {
 void TemplateReader::AddComponents(GameObject& object, const Json::Array& components) {
     const auto firstOwn = static_cast<std::ptrdiff_t>(unfilled.size());
     for (const Json& fields : components) {
-        if (!fields.Has("class")) throw Error("a component has no \"class\"");
-        const ClassInfo& type = AuthoredReader::ClassNamedIn(fields, ClassOf<Component>());
+        const ClassInfo& type = MarkingFault(&fields, [&]() -> const ClassInfo& {
+            if (!fields.Has("class")) throw Error("a component has no \"class\"");
+            return AuthoredReader::ClassNamedIn(fields, ClassOf<Component>());
+        });
 
         // One may be there already, from a nested template or because another component requires it.
         std::vector<Component*> present = object.FindAll(type);

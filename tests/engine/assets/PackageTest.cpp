@@ -78,7 +78,8 @@ TEST_F(Packages, FindAssetsAndPartsByNameAndType) {
 TEST_F(Packages, ReferencesReachIntoOpenPackagesOnly) {
     const auto signs = Open("sign");
     EXPECT_FALSE(signs->LoadAsset("sign"));
-    log.ExpectError(R"(/sign: sign.template: object "sign": Sign.text: the asset "two" was not found)");
+    log.ExpectError(
+        R"(/sign: sign.template: line 1, column 43: object "sign": Sign.text: the asset "two" was not found)");
 
     const auto saga = Open("saga");
     EXPECT_EQ(signs->LoadAsset<Sign>("sign")->text, saga->LoadAsset<TextAsset>("two"));
