@@ -46,7 +46,7 @@ VORPEL_REGISTER(TovrikUserCenter);
 void TovrikUserCenter::TryInit() {
     if (!appid->empty()) return;
     const Ref<TovrikUserCenter> config = Resources::Load<TovrikUserCenter>(configName);
-    if (!config) throw Error("The resources have no {}; game.json makes it from \"account\"", configName);
+    if (!config) throw Error("the resources have no {}; game.json makes it from \"account\"", configName);
     appid = config->_appid;
     clientkey = config->_clientkey;
 }
@@ -76,7 +76,7 @@ void TovrikUserCenter::TrackPreLogin(const std::string& ename, int eid, const st
         std::vector{host}, "/api/stat/prelogin", form,
         [](const std::string& answer) { Log::Info("Report:{}", answer); }, [] { Log::Error("Report Error"); });
 } catch (const std::exception& failure) {
-    Log::Error("{}", failure.what());
+    Log::Error("The pre-login report is not sent: {}", failure.what());
 }
 
 void TovrikUserCenter::AppendSig(Fields& map) {
