@@ -263,6 +263,71 @@ def field(level, layout):
     }
 
 
+def ui_box(name, x, y, width, height, *components, children=(), anchor=(0, 0.5), active=True):
+    """A UI object whose middle lies at (x, y) from its anchor, as the level editor's own scene places them."""
+    place = {"class": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
+             "sizeDelta": [width, height], "anchoredPosition": [x, y]}
+    made = {"name": name, "components": [place, *components], "children": list(children)}
+    if not active:
+        made["active"] = False
+    return made
+
+
+def caption(width, height, text=""):
+    return ui_box("Text", width / 2, 0, width, height,
+               {"class": "Text", "text": text, "fontSize": 18, "alignment": "MiddleCenter",
+                "verticalOverflow": "Overflow", "raycastTarget": False})
+
+
+def preview_bar():
+    """The time bar of the editor's preview: the controls that EditorMng names, laid out as in its own scene."""
+    panel, control, marker = [0.07, 0.08, 0.1, 0.9], [0.22, 0.36, 0.56, 1], [0.75, 0.42, 0.1, 1]
+    image = lambda colour: {"class": "Image", "color": colour}
+    length, margin = 715, 45
+    width = length + 2 * margin
+
+    def cell(name, left, cell_width, *components, text=None):
+        return ui_box(name, left + cell_width / 2, -34, cell_width, 34, *components,
+                   children=[caption(cell_width, 34, text or "")])
+
+    def button(name, left, kind):
+        return cell(name, left, 76, image(control), {"class": kind}, text=name)
+
+    slider = ui_box("Slider", width / 2, 8, width, 24, {"class": "TSlider", "handleRect": "./Track/Handle"}, children=[
+        ui_box("Track", width / 2, 0, length, 12, image(control), children=[
+            ui_box("Handle", 0, 0, 10, 12, image([1, 1, 1, 1]))])])
+    point = ui_box("Point", 0, 0, 2, 32, image(marker), active=False, children=[
+        ui_box("Image", 1, 28, 48, 24, image(marker), children=[caption(48, 24)])])
+    return ui_box("Preview", 0, 100, width, 120, image(panel), anchor=(0.5, 0), children=[
+        slider, point, cell("Chapter", 20, 90), cell("Level", 110, 90), cell("Clock", 200, 220),
+        cell("Time", 430, 90, image([0.16, 0.18, 0.21, 1]), {"class": "InputField", "textComponent": "./Text"}),
+        button("Jump", 526, "TButton"), button("Start", 622, "Button"), button("Stop", 704, "Button")])
+
+
+def editor_scene(level, layout):
+    """The scene in which `vorpel edit` lays out waves: the field of `level` as the battle shows it, without its units."""
+    scenery = field(level, layout)["children"]
+    kept = [part for part in scenery if part["name"] in ("Ground", "Keep", "Plots", "Trees")]
+    for part in kept:
+        if part["name"] == "Keep":
+            part["components"] = part["components"][:2]
+    bar = "/Canvas/Preview"
+    return {"objects": [
+        {"name": "Main Camera", "components": [
+            {"class": "Transform", "localPosition": [0, 54, 18], "localEulerAngles": [60, 180, 0]},
+            {"class": "Camera", "backgroundColor": "#293a2c", "fieldOfView": 44, "farClipPlane": 200}]},
+        {"name": "EditorSpace", "components": [{
+            "class": "EditorMng", "towerPos": [0, 0, 0], "monsterPreArray": ["blob_editor", "golem_editor"],
+            "slider": f"{bar}/Slider", "pointPre": f"{bar}/Point", "chaterT": f"{bar}/Chapter/Text",
+            "levelT": f"{bar}/Level/Text", "nowTimeT": f"{bar}/Clock/Text", "input": f"{bar}/Time",
+            "btn": f"{bar}/Jump", "startBtn": f"{bar}/Start", "stopBtn": f"{bar}/Stop"}],
+         "children": [{"name": "Scenery", "children": kept}]},
+        {"name": "Canvas", "active": False, "components": [
+            {"class": "Canvas"}, {"class": "CanvasScaler", "referenceResolution": [1600, 900]}],
+         "children": [preview_bar()]},
+    ]}
+
+
 def templates():
     unit = lambda mesh: [{"class": "MeshFilter", "sharedMesh": mesh}, {"class": "MeshRenderer", "material": "unit"}]
     return {
@@ -392,6 +457,7 @@ def make(content, save_tune):
                                                                      indent=1) + "\n")
     for name, template in templates().items():
         write(folder / f"{name}.template", template)
+    write(content / "editor.scene", editor_scene("meadow", LEVELS["meadow"]))
     for name, material in materials().items():
         write(folder / f"{name}.material", material)
     for name, value in controllers().items():

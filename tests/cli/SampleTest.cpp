@@ -1,4 +1,5 @@
 #include "engine/io/Files.h"
+#include "engine/io/Image.h"
 #include "engine/render/Camera.h"
 #include "engine/toolkit/Canvas.h"
 #include "engine/world/Scene.h"
@@ -116,15 +117,29 @@ TEST_F(SampleGame, IsPlayedFromAnUpdateToTheEndOfABattleByPointer) {
     for (const char* button : {"Back", "Ranking"}) Tap(button);
 }
 
-TEST_F(SampleGame, OpensEachOfItsLevelsInTheLevelEditor) {
+/// The share of the picture's pixels that pass `test`.
+template <class Test>
+float ShareOf(const Image& picture, Test test) {
+    const auto pixels = picture.Pixels();
+    return static_cast<float>(std::ranges::count_if(pixels, test)) / static_cast<float>(pixels.size());
+}
+
+TEST_F(SampleGame, OpensEachOfItsLevelsInTheLevelEditorOnItsField) {
     Pack();
     for (const std::string level : {"meadow", "crossing", "highmoor"}) {
         ChildProcess editor(
             {ChildProcess::Vorpel(), "edit", folder / "app", "--level", sample / "content/levels" / (level + ".json"),
-             "--headless", "--frames", "3", "--data", folder / "editor"},
+             "--headless", "--frames", "3", "--data", folder / "editor", "--screenshot", folder / "edit.png"},
             folder / "edit.log");
         EXPECT_EQ(editor.Wait(), 0) << level << ": " << editor.Log();
         EXPECT_THAT(editor.Log(), testing::Not(HasSubstr("[error]")));
+
+        // The scene view shows the editor scene's grass and its sandy road, not an empty ground.
+        const Image view = Image::Decode(Files::Read(folder / "edit.png"));
+        const auto isGrass = [](Color32 c) { return c.g > c.r + 40 && c.g > c.b + 20; };
+        const auto isRoad = [](Color32 c) { return c.r > 190 && c.g > 160 && c.b > 110 && c.b < 160; };
+        EXPECT_GT(ShareOf(view, isGrass), 0.05f) << level;
+        EXPECT_GT(ShareOf(view, isRoad), 0.01f) << level;
     }
 }
 
