@@ -1,10 +1,16 @@
+#include <cmath>
+#include <numbers>
+
+#include "engine/device/Display.h"
 #include "engine/io/Files.h"
 #include "engine/io/Image.h"
 #include "engine/render/Camera.h"
 #include "engine/toolkit/Canvas.h"
 #include "engine/world/Scene.h"
+#include "engine/world/World.h"
 #include "support/ChildProcess.h"
 #include "support/GameTest.h"
+#include "support/PipedSoundCard.h"
 #include "support/ScopedVariable.h"
 #include "support/UITest.h"
 #include "ui/text/UrlText.h"
@@ -178,6 +184,93 @@ TEST_F(SampleGame, ChatsWithEmojiPicturesAndLinksOverTheCipheredLink) {
     Advance(0.5); // The chat fades out.
     EXPECT_FALSE(Shows("Lines"));
     EXPECT_EQ(Eval<std::string>("Engine.GameObject.Find('Title'):GetComponent(TText).text"), "Ranking");
+}
+
+/// The power of one frequency in the samples: a quarter of the square of a sine's amplitude.
+float PowerAt(std::span<const float> samples, double frequency, int rate) {
+    const double turn = 2 * std::cos(2 * std::numbers::pi * frequency / rate);
+    double last = 0, beforeLast = 0;
+    for (const float sample : samples) beforeLast = std::exchange(last, sample + turn * last - beforeLast);
+    const double size = static_cast<double>(samples.size());
+    return static_cast<float>((last * last + beforeLast * beforeLast - turn * last * beforeLast) / (size * size));
+}
+
+float MeanSquare(std::span<const float> samples) {
+    double sum = 0;
+    for (const float sample : samples) sum += double{sample} * sample;
+    return static_cast<float>(sum / static_cast<double>(samples.size()));
+}
+
+/// The pitch of a note of the sample's tunes (art/make.py), in semitones from the A of 220 Hz.
+double Pitch(int note) {
+    return 220 * std::exp2(note / 12.0);
+}
+
+TEST_F(SampleGame, PlaysItsMusicAndAClickThroughTheSoundCard) {
+    Start();
+    const Vector2 play = OnScreen(Scene::Find("Play")->transform());
+    const glm::ivec2 screen = World::Device<Display>().Size();
+
+    const ChildProcess server({"Xvfb", "-displayfd", "2", "-screen", "0", fmt::format("{}x{}x24", screen.x, screen.y)},
+                              folder / "server.log");
+    const ScopedVariable display("DISPLAY", ":" + server.AwaitLine("[0-9]+"));
+    const ScopedVariable driver("SDL_VIDEODRIVER", "x11");
+    const ScopedVariable home("HOME", (folder / "home").native());
+    const PipedSoundCard card(folder / "home");
+    ChildProcess game({ChildProcess::Vorpel(), "run", "app", "--data", "played", "--size",
+                       fmt::format("{}x{}", screen.x, screen.y), "--frames", "3600"},
+                      folder / "game.log");
+    game.AwaitLine(".*Version.*");
+    const double titleShown = card.Played();
+    card.AwaitPlayed(titleShown + 3);
+
+    const auto part = [&](const std::vector<float>& left, double from, double seconds) {
+        const int rate = card.Rate();
+        return std::span(left).subspan(static_cast<size_t>(from * rate), static_cast<size_t>(seconds * rate));
+    };
+    // The click is the one note 19, which the music never plays. The loudest share of it in a stretch of the sound:
+    constexpr double window = 0.04;
+    const double clickPitch = Pitch(19);
+    const auto clickShare = [&](const std::vector<float>& left, double from, double to) {
+        float loudest = 0;
+        for (double at = from; at + window < to; at += window / 4) {
+            const auto stretch = part(left, at, window);
+            constexpr float silence = 1e-6f;
+            if (MeanSquare(stretch) < silence) continue;
+            loudest = std::max(loudest, 2 * PowerAt(stretch, clickPitch, card.Rate()) / MeanSquare(stretch));
+        }
+        return loudest;
+    };
+
+    // A press that comes while the title is still being made finds no button: press again.
+    const double firstPress = card.Played();
+    const std::string x = std::to_string(play.x), y = std::to_string(screen.y - play.y);
+    float clickAfterPress = 0;
+    for (int press = 0; press < 3 && clickAfterPress < 0.2f; ++press) {
+        const double pressed = card.Played();
+        ChildProcess({"xdotool", "mousemove", x, y, "sleep", "0.3", "mousedown", "1", "sleep", "0.2", "mouseup", "1"},
+                     folder / "tool.log")
+            .Wait();
+        card.AwaitPlayed(pressed + 2);
+        clickAfterPress = std::max(clickAfterPress, clickShare(card.Left(), pressed, pressed + 2));
+    }
+    EXPECT_THAT(game.Log(), testing::Not(HasSubstr("[error]")));
+    EXPECT_GT(clickAfterPress, 0.2f);
+
+    // Before the press, the title's music, and no click. Most stretches of the music sound mostly at the pitch of one
+    // of its notes; the others hold the change from one note to the next.
+    const std::vector<float> left = card.Left();
+    EXPECT_LT(clickShare(left, titleShown + 0.5, firstPress), 0.1f);
+    int stretches = 0, tuneful = 0;
+    for (double at = titleShown + 0.5; at + window < firstPress; at += window, ++stretches) {
+        const auto stretch = part(left, at, window);
+        float notePower = 0;
+        for (const int note : {-4, -2, 0, 3, 5, 7, 8, 10, 12, 14, 15}) {
+            notePower = std::max(notePower, 2 * PowerAt(stretch, Pitch(note), card.Rate()));
+        }
+        tuneful += MeanSquare(stretch) > 1e-4f && notePower > 0.5f * MeanSquare(stretch);
+    }
+    EXPECT_GT(tuneful, stretches * 2 / 3) << stretches << " stretches";
 }
 
 TEST_F(SampleGame, KeepsTheVolumesSetOverABlurredScreen) {
