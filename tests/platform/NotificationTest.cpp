@@ -35,10 +35,12 @@ TEST_F(Notifications, OnlyWhatLiesAheadIsScheduledOnTheApplicationsChannel) {
 
 TEST_F(Notifications, ATimeOfThisVerySecondIsStillScheduled) {
     Run(R"(
+        -- The engine's clock, not os.time(), which reads a coarser clock that may still be a second behind.
+        local function Now() return TovrikSDK_LocalNotification.ConvertDateTimeInt(Engine.DateTime.now) end
         repeat
-            stamp = os.time()
+            stamp = Now()
             notify.NotificationMessage('n', 'Now', stamp, false)
-        until os.time() == stamp)");
+        until Now() == stamp)");
     EXPECT_THAT(log.Take(LogLevel::Info), Contains(HasSubstr(fmt::format("at {}: Test: Now", Eval<int>("stamp")))));
 }
 
