@@ -34,11 +34,7 @@ private:
 
     static int Encode(lua_State* L) {
         ExpectTable(L);
-        if (const auto text = EncodeAsJson(L, 1)) {
-            lua_pushlstring(L, text->data(), text->size());
-        } else {
-            lua_pushnil(L);
-        }
+        PushEncodedJson(L, 1);
         return 1;
     }
 

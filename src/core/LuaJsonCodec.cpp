@@ -11,7 +11,6 @@
 #include "engine/base/Error.h"
 #include "engine/base/JsonReader.h"
 #include "engine/base/JsonWriter.h"
-#include "engine/base/ScopeExit.h"
 
 namespace vorpel {
 namespace {
@@ -165,17 +164,17 @@ public:
             case LUA_TTABLE: return Table(depth);
             case LUA_TSTRING: return String(-1);
             case LUA_TNUMBER: return AppendJsonNumber(text, lua_tonumber(L, -1));
-            case LUA_TBOOLEAN: text += lua_toboolean(L, -1) ? "true" : "false"; return;
+            case LUA_TBOOLEAN: text.Append(lua_toboolean(L, -1) ? "true" : "false"); return;
             default: throw Error("JSON cannot hold a {}", luaL_typename(L, -1));
         }
     }
 
-    std::string text;
+    JsonText text;
 
 private:
     void Table(int depth) {
         EnterLevel(L, depth);
-        if (text.size() > maxEncodedSize) throw Error("the table is too large");
+        if (text.Size() > maxEncodedSize) throw Error("the table is too large");
         if (const auto count = ListLength()) return Items(*count, depth + 1);
         Members(depth + 1);
     }
@@ -196,25 +195,25 @@ private:
     }
 
     void Items(int count, int depth) {
-        text += '[';
+        text.Append('[');
         for (int key = 1; key <= count; ++key) {
-            if (key > 1) text += ',';
+            if (key > 1) text.Append(',');
             lua_rawgeti(L, -1, key);
             Value(depth);
             lua_pop(L, 1);
         }
-        text += ']';
+        text.Append(']');
     }
 
     void Members(int depth) {
         char lead = '{';
         for (lua_pushnil(L); lua_next(L, -2); lua_pop(L, 1)) {
-            text += std::exchange(lead, ',');
+            text.Append(std::exchange(lead, ','));
             Key();
-            text += ':';
+            text.Append(':');
             Value(depth);
         }
-        text += '}';
+        text.Append('}');
     }
 
     /// The key lies below its value.
@@ -222,16 +221,16 @@ private:
         if (lua_type(L, -2) == LUA_TSTRING) return String(-2);
         if (lua_istable(L, -2)) throw Error("a table cannot be a key in JSON");
         lua_pushvalue(L, -2);
-        text += '"';
+        text.Append('"');
         Value(0);
-        text += '"';
+        text.Append('"');
         lua_pop(L, 1);
     }
 
     void String(int index) {
         size_t size = 0;
         const char* characters = lua_tolstring(L, index, &size);
-        if (text.size() + size > maxEncodedSize) throw Error("the table is too large");
+        if (text.Size() + size > maxEncodedSize) throw Error("the table is too large");
         AppendJsonString(text, {characters, size});
     }
 
@@ -277,17 +276,18 @@ std::optional<std::string> PushDecodedJson(lua_State* L, std::string_view text) 
     return reason;
 }
 
-std::optional<std::string> EncodeAsJson(lua_State* L, int index) {
+void PushEncodedJson(lua_State* L, int index) {
     const int top = lua_gettop(L);
-    const ScopeExit restore([&] { lua_settop(L, top); });
+    TextBuilder builder(L);
     try {
         lua_pushvalue(L, index);
-        TextBuilder builder(L);
         builder.Value(0);
-        return std::move(builder.text);
     } catch (const Error&) {
-        return std::nullopt;
+        lua_settop(L, top);
+        return lua_pushnil(L);
     }
+    lua_settop(L, top);
+    lua_pushlstring(L, builder.text.View().data(), builder.text.Size());
 }
 
 void PushPlainCopy(lua_State* L, int index) {

@@ -16,8 +16,8 @@ constexpr int maxLuaJsonDepth = 1000;
 /// then gives the reason, which for a broken text says where it breaks.
 std::optional<std::string> PushDecodedJson(lua_State* L, std::string_view text);
 
-/// None for a value that JSON cannot hold, which includes one that is cyclic or too deep.
-std::optional<std::string> EncodeAsJson(lua_State* L, int index);
+/// Pushes the text of the value, or nil for one that JSON cannot hold, which includes one that is cyclic or too deep.
+void PushEncodedJson(lua_State* L, int index);
 
 /// Pushes a value, a table as a deep copy without metatables. Throws for a table that is cyclic or too deep.
 void PushPlainCopy(lua_State* L, int index);

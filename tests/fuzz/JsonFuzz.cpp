@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     } catch (const Error&) {
         // Refused.
     }
-    std::string quoted;
+    JsonText quoted;
     AppendJsonString(quoted, bytes);
-    if (Json::Parse(quoted) != Json(RepairUtf8(bytes))) std::abort();
+    if (Json::Parse(quoted.View()) != Json(RepairUtf8(bytes))) std::abort();
     return 0;
 }

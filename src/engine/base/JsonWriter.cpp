@@ -1,10 +1,12 @@
 #include "engine/base/JsonWriter.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 #include <simdjson.h>
 
@@ -20,8 +22,8 @@ public:
 
     std::string Write(const Json& root) {
         Value(root);
-        if (indented) text += '\n';
-        return std::move(text);
+        if (indented) text.Append('\n');
+        return std::string(text.View());
     }
 
 private:
@@ -31,13 +33,13 @@ private:
         if (value.IsString()) return AppendJsonString(text, value.AsString());
         if (value.IsInteger()) return AppendJsonNumber(text, value.As<std::int64_t>());
         if (value.IsNumber()) return AppendJsonNumber(text, value.AsDouble());
-        text += value.IsNull() ? "null" : value.AsBool() ? "true" : "false";
+        text.Append(value.IsNull() ? "null" : value.AsBool() ? "true" : "false");
     }
 
     void Members(const Json::Object& members) {
         Sequence('{', members, '}', indented, [this](const auto& member) {
             AppendJsonString(text, member.first);
-            text += indented ? ": " : ":";
+            text.Append(indented ? ": " : ":");
             Value(member.second);
         });
     }
@@ -49,66 +51,64 @@ private:
     }
 
     void Sequence(char open, const auto& parts, char close, bool spread, const auto& writePart) {
-        text += open;
+        text.Append(open);
         ++depth;
         for (const auto& part : parts) {
-            if (&part != &parts.front()) text += indented && !spread ? ", " : ",";
+            if (&part != &parts.front()) text.Append(indented && !spread ? ", " : ",");
             if (spread) NewLine();
             writePart(part);
         }
         --depth;
         if (spread && !parts.empty()) NewLine();
-        text += close;
+        text.Append(close);
     }
 
     void NewLine() {
-        text += '\n';
-        text.append(2 * depth, ' ');
+        text.Append('\n');
+        char* const indent = text.Room(2 * depth);
+        text.Advance(std::fill_n(indent, 2 * depth, ' '));
     }
 
     bool indented;
     size_t depth = 0;
-    std::string text;
+    JsonText text;
 };
 
-bool NeedsCare(unsigned char byte) {
-    return byte < ' ' || byte >= 0x80 || byte == '"' || byte == '\\';
-}
+using Word = std::uint64_t;
 
-/// Writes a byte below 0x80 that cannot stand as itself in JSON text.
-void AppendEscaped(std::string& text, unsigned char byte) {
+/// How a byte is written inside a string: as itself, or as an escape of up to six bytes. An entry fills a word, so
+/// that it is copied whole.
+struct Escape {
+    char bytes[sizeof(Word) - 1];
+    std::uint8_t size;
+};
+
+constexpr std::array<Escape, 256> MakeEscapes() {
     constexpr std::string_view hexDigits = "0123456789abcdef";
-    switch (byte) {
-        case '"': text += "\\\""; break;
-        case '\\': text += "\\\\"; break;
-        case '\b': text += "\\b"; break;
-        case '\f': text += "\\f"; break;
-        case '\n': text += "\\n"; break;
-        case '\r': text += "\\r"; break;
-        case '\t': text += "\\t"; break;
-        default:
-            const char escape[] = {'\\', 'u', '0', '0', hexDigits[byte >> 4], hexDigits[byte & 0xF]};
-            text.append(escape, sizeof(escape));
-    }
-}
-
-/// Writes the string character by character, each broken one as U+FFFD.
-void AppendRepaired(std::string& text, std::string_view string) {
-    for (size_t position = 0; position < string.size();) {
-        const size_t start = position;
-        while (position < string.size() && !NeedsCare(string[position])) ++position;
-        text.append(string.data() + start, position - start);
-        if (position == string.size()) break;
-        const char32_t character = NextCharacter(string, position);
-        if (character < 0x80) {
-            AppendEscaped(text, static_cast<unsigned char>(character));
+    constexpr std::pair<char, char> named[] = {{'"', '"'},  {'\\', '\\'}, {'\b', 'b'}, {'\f', 'f'},
+                                               {'\n', 'n'}, {'\r', 'r'},  {'\t', 't'}};
+    std::array<Escape, 256> escapes{};
+    for (size_t byte = 0; byte < escapes.size(); ++byte) {
+        Escape& escape = escapes[byte];
+        if (byte < ' ') {
+            escape = {{'\\', 'u', '0', '0', hexDigits[byte >> 4], hexDigits[byte & 0xF]}, 6};
         } else {
-            AppendCharacter(text, character);
+            escape = {{static_cast<char>(byte)}, 1};
+        }
+        for (const auto& [character, letter] : named) {
+            if (static_cast<unsigned char>(character) == byte) escape = {{'\\', letter}, 2};
         }
     }
+    return escapes;
 }
 
-using Word = std::uint64_t;
+constexpr auto escapes = MakeEscapes();
+
+/// The most that `WriteEscaped` writes for a string of `size` bytes: an escape for each byte, and a word past them.
+constexpr size_t MostWritten(size_t size) {
+    constexpr size_t longestEscape = 6;
+    return longestEscape * size + sizeof(Word);
+}
 
 /// A set high bit at each byte of the word that must be escaped, and maybe at bytes above the first of them.
 Word EscapedBytes(Word word) {
@@ -119,63 +119,102 @@ Word EscapedBytes(Word word) {
     return belowSpace | zeroBytes(word ^ (ones * '"')) | zeroBytes(word ^ (ones * '\\'));
 }
 
-/// Writes the string with what must be escaped escaped, and every other byte as it is. Gives whether any byte was
-/// 0x80 or above, and so whether it needs to be checked as UTF-8.
-bool AppendEscapedBytes(std::string& text, std::string_view string) {
-    const char* bytes = string.data();
-    const size_t size = string.size();
-    Word seen = 0;
-    size_t copied = 0;
-    size_t position = 0;
-    const auto escapeAt = [&](size_t at) {
-        text.append(bytes + copied, at - copied);
-        AppendEscaped(text, static_cast<unsigned char>(bytes[at]));
-        copied = at + 1;
-    };
-    while (position + sizeof(Word) <= size) {
+char* WriteEscape(char* out, unsigned char byte) {
+    const Escape& escape = escapes[byte];
+    std::memcpy(out, &escape, sizeof(escape));
+    return out + escape.size;
+}
+
+/// Writes the string to `out` with what must be escaped escaped, and every other byte as it is, and gives where it
+/// ends. Runs without an escape go a word at a time: the word is written whole, and what follows its first escape is
+/// written again after it. Each byte is ORed into `seen`.
+char* WriteEscaped(char* out, std::string_view string, Word& seen) {
+    const char* at = string.data();
+    const char* const end = at + string.size();
+    while (end - at >= static_cast<std::ptrdiff_t>(sizeof(Word))) {
         Word word;
-        std::memcpy(&word, bytes + position, sizeof(word));
+        std::memcpy(&word, at, sizeof(word));
+        std::memcpy(out, &word, sizeof(word));
         seen |= word;
         const Word escaped = EscapedBytes(word);
         if (!escaped) {
-            position += sizeof(Word);
+            at += sizeof(Word);
+            out += sizeof(Word);
             continue;
         }
         // Below the lowest mark there is no false one.
-        position += static_cast<size_t>(std::countr_zero(escaped)) / 8;
-        escapeAt(position++);
+        const size_t plain = static_cast<size_t>(std::countr_zero(escaped)) / 8;
+        out = WriteEscape(out + plain, static_cast<unsigned char>(at[plain]));
+        at += plain + 1;
     }
-    for (; position < size; ++position) {
-        const auto byte = static_cast<unsigned char>(bytes[position]);
+    for (; at < end; ++at) {
+        const auto byte = static_cast<unsigned char>(*at);
         seen |= byte;
-        if (byte < ' ' || byte == '"' || byte == '\\') escapeAt(position);
+        out = WriteEscape(out, byte);
     }
-    text.append(bytes + copied, size - copied);
-    return (seen & 0x8080808080808080) != 0;
+    return out;
 }
 
-void AppendDigits(std::string& text, auto number) {
-    char digits[32];
-    text.append(digits, std::to_chars(digits, std::end(digits), number).ptr - digits);
+void AppendDigits(JsonText& text, auto number) {
+    constexpr size_t mostDigits = 32;
+    char* const digits = text.Room(mostDigits);
+    text.Advance(std::to_chars(digits, digits + mostDigits, number).ptr);
 }
 
 } // namespace
 
-void AppendJsonString(std::string& text, std::string_view string) {
-    const size_t start = text.size();
-    text += '"';
-    if (AppendEscapedBytes(text, string) && !simdjson::validate_utf8(string)) {
-        text.resize(start + 1);
-        AppendRepaired(text, string);
-    }
-    text += '"';
+JsonText::JsonText() {
+    Spare& kept = Kept();
+    buffer = std::move(kept.buffer);
+    capacity = std::exchange(kept.capacity, 0);
 }
 
-void AppendJsonNumber(std::string& text, std::int64_t whole) {
+JsonText::~JsonText() {
+    constexpr size_t largestKeptCapacity = 4 << 20;
+    Spare& kept = Kept();
+    if (kept.buffer || capacity > largestKeptCapacity) return;
+    kept.buffer = std::move(buffer);
+    kept.capacity = capacity;
+}
+
+JsonText::Spare& JsonText::Kept() {
+    thread_local Spare kept;
+    return kept;
+}
+
+void JsonText::Grow(size_t bytes) {
+    constexpr size_t leastRoom = 256;
+    const size_t wanted = std::max({2 * capacity, used + bytes + 1, leastRoom});
+    char* const grown = static_cast<char*>(std::realloc(buffer.get(), wanted));
+    if (!grown) throw std::bad_alloc();
+    (void)buffer.release();
+    buffer.reset(grown);
+    capacity = wanted;
+}
+
+void AppendJsonString(JsonText& text, std::string_view string) {
+    // Room for a long string is asked for a piece at a time, so that it is never six times the string.
+    constexpr size_t piece = 4 << 10;
+    constexpr Word highBits = 0x8080808080808080;
+    const size_t start = text.Size();
+    text.Append('"');
+    Word seen = 0;
+    for (size_t from = 0; from < string.size(); from += piece) {
+        const std::string_view part = string.substr(from, piece);
+        text.Advance(WriteEscaped(text.Room(MostWritten(part.size())), part, seen));
+    }
+    if ((seen & highBits) && !simdjson::validate_utf8(string)) {
+        text.Truncate(start);
+        return AppendJsonString(text, RepairUtf8(string));
+    }
+    text.Append('"');
+}
+
+void AppendJsonNumber(JsonText& text, std::int64_t whole) {
     AppendDigits(text, whole);
 }
 
-void AppendJsonNumber(std::string& text, double number) {
+void AppendJsonNumber(JsonText& text, double number) {
     constexpr double beyondInt64 = 0x1p63;
     if (!std::isfinite(number)) throw Error("JSON cannot hold the number {}", number);
     if (std::abs(number) < beyondInt64) {

@@ -1,3 +1,6 @@
+#include <numeric>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/base/Json.h"
@@ -21,17 +24,34 @@ TEST(Json, ReadsWholeNumbersBeyond64Bits) {
               Json(Json::Array{"\"100000000000000000000", -1e20}));
 }
 
-// Strings are scanned a word at a time, so each kind of byte is tried at each place in a word and past its end.
-TEST(Json, WritesEveryByteOfAStringSoThatItReadsBack) {
-    const std::string_view kinds[] = {"\"", "\\", "\n", "\x01", "\x1F", "\x7F",
-                                      " ",  "é",  "中", "😀",   "\xFF", "\xE4\xB8"};
-    for (const std::string_view kind : kinds) {
-        for (size_t before = 0; before < 18; ++before) {
+// Strings are scanned a word at a time, and long ones a piece of 4 KiB at a time, so each kind of byte is tried at
+// each place in a word, past its end, and at the end of a piece.
+TEST(Json, WritesEachByteOfAStringAsItselfOrItsEscape) {
+    const std::pair<std::string_view, std::string_view> kinds[] = {
+        {"\"", R"(\")"},
+        {"\\", R"(\\)"},
+        {"\b\f\n\r\t", R"(\b\f\n\r\t)"},
+        {{"\0\x01\x1F", 3}, R"(\u0000\u0001\u001f)"},
+        {"\x7F /", "\x7F /"},
+        {"é中😀", "é中😀"},
+        {"\xFF", "\uFFFD"},
+        {"\xE4\xB8", "\uFFFD"},
+        {"\xC0\xAF", "\uFFFD\uFFFD"},
+        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+    };
+    std::vector<size_t> placings(18);
+    std::iota(placings.begin(), placings.end(), 0);
+    for (size_t before = 4090; before < 4100; ++before) placings.push_back(before);
+    for (const auto& [kind, written] : kinds) {
+        for (const size_t before : placings) {
             const std::string string =
                 std::string(before, 'a') + std::string(kind) + "b\"" + std::string(before % 9, 'c');
-            std::string written;
-            AppendJsonString(written, string);
-            EXPECT_EQ(Json::Parse(written), Json(RepairUtf8(string))) << written;
+            JsonText text;
+            text.Append('[');
+            AppendJsonString(text, string);
+            EXPECT_EQ(text.View(),
+                      fmt::format(R"(["{}{}b\"{}")", std::string(before, 'a'), written, std::string(before % 9, 'c')))
+                << before << ' ' << written;
         }
     }
 }
