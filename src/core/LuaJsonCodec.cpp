@@ -70,18 +70,26 @@ private:
         } else if (size > 0) {
             mixed ^= std::uint64_t(Byte(at[0]) | Byte(at[size / 2]) << 8 | Byte(at[size - 1]) << 16) << 8;
         }
-        return static_cast<int>((mixed * spread) >> (64 - placeBits));
+        // Folding the high half down mixes in what the product moved up: names that differ in one digit still part.
+        mixed *= spread;
+        return static_cast<int>((mixed ^ mixed >> 32) & (places - 1));
     }
 
-    /// Short texts are compared by a word at each end, which saves a call.
+    /// Short texts are compared by a piece at each end, which saves a call: the two overlap, and so cover the text.
     static bool IsSame(std::string_view a, std::string_view b) {
-        using Word = std::uint64_t;
         const size_t size = a.size();
         if (size != b.size()) return false;
-        if (size < sizeof(Word) || size > 2 * sizeof(Word)) return a == b;
-        const size_t tail = size - sizeof(Word);
-        return Load<Word>(a.data()) == Load<Word>(b.data()) &&
-               Load<Word>(a.data() + tail) == Load<Word>(b.data() + tail);
+        if (size > 2 * sizeof(std::uint64_t)) return a == b;
+        if (size >= sizeof(std::uint64_t)) return SameEnds<std::uint64_t>(a, b);
+        if (size >= sizeof(std::uint32_t)) return SameEnds<std::uint32_t>(a, b);
+        return size == 0 || (a[0] == b[0] && a[size / 2] == b[size / 2] && a[size - 1] == b[size - 1]);
+    }
+
+    template <class Piece>
+    static bool SameEnds(std::string_view a, std::string_view b) {
+        const size_t tail = a.size() - sizeof(Piece);
+        return Load<Piece>(a.data()) == Load<Piece>(b.data()) &&
+               Load<Piece>(a.data() + tail) == Load<Piece>(b.data() + tail);
     }
 
     static unsigned Byte(char c) { return static_cast<unsigned char>(c); }

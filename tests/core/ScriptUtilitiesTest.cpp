@@ -119,8 +119,9 @@ TEST_F(ScriptUtilities, JsonReadsALongDocumentOfRepeatedNamesAndTexts) {
             for key in pairs(b) do if a[key] == nil then return false end end
             return true
         end
-        -- Texts of every length up to past the shared ones, and pairs that differ only between equal ends.
+        -- Texts of every length up to past the shared ones, and pairs of one length that differ between equal ends.
         local texts = {'', 'a', 'ab', 'id', 'abc', 'kind', 'seven_7', 'eight_88', 'sixteen_chars_16',
+                       'a-c', 'a+c', 'abc-xyz', 'abc+xyz', 'abcdefg-hijklmno', 'abcdefg+hijklmno',
                        'abcdefgh-one-stuvwxyz', 'abcdefgh-two-stuvwxyz', ('k'):rep(32), ('k'):rep(33)}
         units = {}
         for i = 1, 400 do
