@@ -1,5 +1,6 @@
 #include "core/LuaJsonCodec.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -106,13 +107,17 @@ public:
     /// Pushes the value that the text describes.
     static void Push(lua_State* L, std::string_view text) {
         constexpr size_t shortestShared = 2 << 10;
+        // An open level holds its table and the name of the member being read. A level takes two brackets, which
+        // bounds the depth by the text, and so the stack is made deep enough once rather than at each table.
+        constexpr int slotsPerOpenLevel = 2;
         const JsonReader reader(text);
         const int base = lua_gettop(L);
+        const bool isShared = text.size() >= shortestShared;
+        const size_t depth = std::min<size_t>(maxLuaJsonDepth, text.size() / 2);
+        const int slots = slotsPerOpenLevel * static_cast<int>(depth) + (isShared ? Keys::places + Texts::places : 0);
+        if (!lua_checkstack(L, slots + slotsPerLevel)) throw Error("no room on the stack");
         TableBuilder builder(L);
-        if (text.size() >= shortestShared) {
-            if (!lua_checkstack(L, Keys::places + Texts::places + slotsPerLevel)) throw Error("no room on the stack");
-            builder.shared.emplace(L);
-        }
+        if (isShared) builder.shared.emplace(L);
         reader.Walk(builder, maxLuaJsonDepth);
         if (builder.shared) {
             lua_replace(L, base + 1);
@@ -154,7 +159,6 @@ private:
     explicit TableBuilder(lua_State* L) : L(L) {}
 
     void NewTable(size_t items, size_t members) {
-        EnterLevel(L, 0);
         lua_createtable(L, static_cast<int>(items), static_cast<int>(members));
     }
 
