@@ -57,9 +57,21 @@ private:
 
         /// Hands over the value at `at`, and gives the place after it.
         size_t Value(size_t at, int depth) {
-            switch (static_cast<char>(tape[at] >> kindShift)) {
-                case '[': return Items(at, Deeper(depth));
-                case '{': return Members(at, Deeper(depth));
+            const char kind = Kind(at);
+            if (kind == '[') return Items(at, Deeper(depth));
+            if (kind == '{') return Members(at, Deeper(depth));
+            return Scalar(at, kind);
+        }
+
+        /// The same for a value in an array or object. Only an array or object costs a call, since most are neither.
+        size_t Inner(size_t at, int depth) {
+            const char kind = Kind(at);
+            if (kind == '[' || kind == '{') return Value(at, depth);
+            return Scalar(at, kind);
+        }
+
+        size_t Scalar(size_t at, char kind) {
+            switch (kind) {
                 case '"': builder.String(StringAt(at)); return at + 1;
                 case 'l': builder.Integer(std::bit_cast<std::int64_t>(tape[at + 1])); return at + 2;
                 case 'u': builder.Number(static_cast<double>(tape[at + 1])); return at + 2;
@@ -75,7 +87,7 @@ private:
             builder.BeginArray(Count(at));
             size_t index = 0;
             for (++at; at < close; ++index) {
-                at = Value(at, depth);
+                at = Inner(at, depth);
                 builder.EndItem(index);
             }
             return close + 1;
@@ -86,11 +98,13 @@ private:
             builder.BeginObject(Count(at));
             for (++at; at < close;) {
                 builder.BeginMember(StringAt(at));
-                at = Value(at + 1, depth);
+                at = Inner(at + 1, depth);
                 builder.EndMember();
             }
             return close + 1;
         }
+
+        char Kind(size_t at) const { return static_cast<char>(tape[at] >> kindShift); }
 
         /// The place of the closing bracket.
         size_t End(size_t at) const { return static_cast<std::uint32_t>(tape[at]) - 1; }
