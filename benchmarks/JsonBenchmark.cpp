@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "Benchmark.h"
 #include "support/TestWorld.h"
@@ -58,6 +59,13 @@ constexpr const char* documents = R"(
     for shape, value in pairs(tables) do texts[shape] = LuaJson.encode(value) end
 )";
 
+/// The C library merges the chunks that the collector frees only when a large block is asked for next, so without this
+/// the codec that asks first would pay for the garbage of the one before.
+void StartFromACleanHeap(TestWorld& game) {
+    game.Run("collectgarbage()");
+    malloc_trim(0);
+}
+
 struct Shape {
     const char* name;
     const char* title;
@@ -81,7 +89,7 @@ VORPEL_BENCHMARK(ScriptJson) {
         const std::function<void()> works[] = {run("cjson.decode(" + text + ")"), run("LuaJson.decode(" + text + ")"),
                                                run("cjson.encode(" + table + ")"),
                                                run("LuaJson.encode(" + table + ")")};
-        const std::vector<double> costs = BestCostsInTurn(works, 20, [&] { game.Run("collectgarbage()"); });
+        const std::vector<double> costs = BestCostsInTurn(works, 20, [&] { StartFromACleanHeap(game); });
         Report(fmt::format("LuaJson: speed of decoding {}", shape.title), "lua-cjson", costs[0] / costs[1], AtLeast(2));
         Report(fmt::format("LuaJson: speed of encoding {}", shape.title), "lua-cjson", costs[2] / costs[3], AtLeast(2));
     }
