@@ -8,7 +8,10 @@
 
 namespace vorpel {
 
-VORPEL_BENCHMARK(Cipher) {
+// Timed alone: a keystream's speed is how long a byte waits on the one before, not how many instructions make it. The
+// generators here take more instructions than RC4 but few that wait on each other, and RC4 waits on a load and a swap
+// in its table for every byte, so a count would rank the two by the wrong measure.
+VORPEL_TIMED_BENCHMARK(Cipher) {
     constexpr int runs = 100;
     Bytes data(1 << 20);
 
