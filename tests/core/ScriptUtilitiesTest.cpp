@@ -1,3 +1,4 @@
+#include "engine/base/Json.h"
 #include "support/EngineTest.h"
 
 namespace vorpel {
@@ -154,6 +155,144 @@ TEST_F(ScriptUtilities, JsonSaysWhyItGivesNilAndWhereTheTextBreaks) {
         EXPECT_THAT(Eval<std::string>("reason"), HasSubstr(reason)) << text;
     }
     EXPECT_TRUE(Eval<bool>("select('#', LuaJson.decode('[5]')) == 1"));
+}
+
+// The classes of text that a conformance suite for JSON tries, each with the verdict that RFC 8259 gives. A value is
+// read alone by `Json::Parse` and inside an array by `LuaJson.decode`, which takes only an array or object. Where the
+// standard leaves the choice to the reader, the row says what these readers choose. Broken UTF-8 is refused when read;
+// only writing makes it whole.
+TEST_F(ScriptUtilities, JsonTakesWhatTheStandardTakesAndRefusesTheRest) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string text;
+        bool isJson;
+    };
+    const Case values[] = {
+        // Numbers.
+        {"0", true},
+        {"-0", true},
+        {"-12.5e+3", true},
+        {"1E5", true},
+        {"0.1e-5", true},
+        {"01", false},
+        {"-01", false},
+        {"-", false},
+        {"+1", false},
+        {".5", false},
+        {"1.", false},
+        {"1e", false},
+        {"1e+", false},
+        {"0x10", false},
+        {"NaN", false},
+        {"Infinity", false},
+        {"123456789012345678901234567890", true},
+        {"1e-999", true},
+        // The standard lets a reader limit the range of numbers: one beyond a double is refused.
+        {"1e999", false},
+        {"-1e999", false},
+        // Strings: control characters must be escaped, U+007F need not be.
+        {R"("\"\\\/\b\f\n\r\t\u0041\u00e9")", true},
+        {"\"a\tb\"", false},
+        {"\"a\nb\"", false},
+        {"\"a\x1F\"", false},
+        {"\"\x7F\"", true},
+        {"\"a\0b\""s, false},
+        {R"("\u0000")", true},
+        {R"("\x41")", false},
+        {R"("\')", false},
+        {R"("\u12")", false},
+        {R"("\u12g4")", false},
+        {R"("\U0041")", false},
+        {"'a'", false},
+        {R"("a)", false},
+        {R"("\uD834\uDD1E")", true},
+        // A lone surrogate is left to the reader by the grammar; these readers refuse it, since it is no character.
+        {R"("\uD800")", false},
+        {R"("\uDC00")", false},
+        {R"("\uD800\u0041")", false},
+        // The text must be UTF-8: overlong forms, surrogates, truncated and stray bytes are refused.
+        {"\"é中😀\xEF\xBF\xBF\"", true},
+        {"\"\xC0\xAF\"", false},
+        {"\"\xE0\x80\xAF\"", false},
+        {"\"\xED\xA0\x80\"", false},
+        {"\"\xE4\xB8\"", false},
+        {"\"\xFF\"", false},
+        {"\"\x80\"", false},
+        {"\"\xF4\x90\x80\x80\"", false},
+        // Literals.
+        {"true", true},
+        {"null", true},
+        {"tru", false},
+        {"True", false},
+        {"nul", false},
+        // Structure.
+        {"[]", true},
+        {"{}", true},
+        {R"({"a":[1,{"b":null}],"a":2})", true},
+        {"[1,]", false},
+        {"[,1]", false},
+        {"[1,,2]", false},
+        {R"({"a":1,})", false},
+        {R"({"a" 1})", false},
+        {R"({"a":})", false},
+        {"{a:1}", false},
+        {"{1:1}", false},
+        {R"({'a':1})", false},
+        {"[1", false},
+        {"{", false},
+        {"[1]]", false},
+        {"[1}", false},
+        {"[1 2]", false},
+    };
+    const Case documents[] = {
+        {" \t\r\n[ 1 , 2 ] \t\r\n", true},
+        {"\f[]", false},
+        {"[]\v", false},
+        {"\xC2\xA0[]", false},
+        {"", false},
+        {" ", false},
+        {"[] []", false},
+        {"[]x", false},
+        {"/**/[]", false},
+        {"[]\0"s, false},
+        {"\0[]"s, false},
+        // A reader may skip a byte-order mark, and these do.
+        {"\xEF\xBB\xBF[]", true},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF[]", false},
+        // Each reader limits the depth, as the standard lets it.
+        {std::string(256, '[') + std::string(256, ']'), true},
+        {std::string(257, '[') + std::string(257, ']'), false},
+    };
+    // Scripts take only an array or object, and nest up to 1,000 levels.
+    const Case scriptDocuments[] = {
+        {" \t\r\n[ 1 , 2 ] \t\r\n", true},
+        {"\f[]", false},
+        {"[]\0"s, false},
+        {"\xEF\xBB\xBF[]", true},
+        {"5", false},
+        {R"("a")", false},
+        {"null", false},
+        {std::string(1000, '[') + std::string(1000, ']'), true},
+        {std::string(1001, '[') + std::string(1001, ']'), false},
+    };
+    const auto readsAsJson = [](const std::string& text) {
+        try {
+            Json::Parse(text);
+            return true;
+        } catch (const Error&) {
+            return false;
+        }
+    };
+    const auto readsInScripts = [this](const std::string& text) {
+        SetGlobal("text", text);
+        return Eval<bool>("LuaJson.decode(text) ~= nil");
+    };
+    for (const auto& [text, isJson] : values) {
+        EXPECT_EQ(readsAsJson(text), isJson) << text;
+        EXPECT_EQ(readsInScripts("[" + text + "]"), isJson) << text;
+    }
+    for (const auto& [text, isJson] : documents) EXPECT_EQ(readsAsJson(text), isJson) << text;
+    for (const auto& [text, isJson] : scriptDocuments) EXPECT_EQ(readsInScripts(text), isJson) << text;
 }
 
 TEST_F(ScriptUtilities, UnescapesAsARegularExpressionDoes) {
