@@ -26,7 +26,7 @@ float ParseTypedTime(std::string_view typed) {
 
 void EditorMng::Awake() {
     *Inst = this;
-    std::erase(queueArray, nullptr);
+    std::erase_if(queueArray, [](const auto& each) { return !each; });
     if (queueArray.empty()) LogError("关卡数据为空！", "检查后再试！");
     Required(*this, chaterT, "chaterT").SetText(fmt::format("第{}章", chater));
     Required(*this, levelT, "levelT").SetText(fmt::format("第{}关", layer));

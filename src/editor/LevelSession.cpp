@@ -168,7 +168,7 @@ void LevelSession::Delete(GameObject& object) {
     RequireEditing();
     if (!CanDelete(object)) throw Error("\"{}\" is no part of the level", object.Name());
     DestroyImmediate(&object);
-    std::erase(root->randomPosGroup, nullptr);
+    std::erase_if(root->randomPosGroup, [](const auto& each) { return !each; });
     Collect();
 }
 
@@ -230,7 +230,7 @@ void LevelSession::Load(std::string_view document) {
 
 void LevelSession::RemoveOwnPointGroups() {
     std::ranges::for_each(std::exchange(ownPointGroups, {}), DestroyImmediate);
-    std::erase(root->randomPosGroup, nullptr);
+    std::erase_if(root->randomPosGroup, [](const auto& each) { return !each; });
 }
 
 // It goes by the objects and not by the collected lists, and holds also for a layout that cannot be saved.

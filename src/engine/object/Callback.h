@@ -68,7 +68,8 @@ public:
         requires(!std::derived_from<Function, CallbackList>) && std::is_invocable_r_v<R, Function&, Args...>
     Callback(Function function) : CallbackList(std::make_shared<Native>(std::move(function))) {}
 
-    /// A function that counts as unset once `owner` has been destroyed, so it may capture `this`.
+    /// A function that counts as unset once `owner` has been destroyed, so it may capture `this`. It does not keep the
+    /// owner: an asset that holds a callback on itself still goes when its last `Ref` does.
     Callback(Object* owner, std::function<R(Args...)> function)
         : CallbackList(std::make_shared<Native>(std::move(function), owner)) {}
 
@@ -108,11 +109,11 @@ private:
         using Method = std::array<char, sizeof(void (Object::*)())>;
 
         explicit Native(std::function<R(Args...)> function, Object* owner = nullptr)
-            : function(std::move(function)), owner(owner) {
+            : function(std::move(function)), owner(Handle(owner)) {
             signature = &tag;
         }
 
-        bool IsAlive() const override { return function && (owner || !owner.Identity()); }
+        bool IsAlive() const override { return function && (owner || owner == Handle()); }
 
         bool IsSameAs(const CallTarget& other) const override {
             if (other.signature != &tag || method == Method{}) return this == &other;
@@ -121,7 +122,7 @@ private:
         }
 
         std::function<R(Args...)> function;
-        Ref<Object> owner;
+        Handle owner;
         Method method{};
     };
 

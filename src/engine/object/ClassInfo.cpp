@@ -120,9 +120,7 @@ const Member* ClassInfo::FindField(std::string_view fieldName, unsigned access) 
 Ref<Object> ClassInfo::MakeObject() const {
     if (!newObject) throw Error("A {} cannot be made this way", name);
     ObjectStore::Expect(*this);
-    Object* object = newObject();
-    ObjectStore::Adopt(object);
-    return object;
+    return newObject();
 }
 
 Value ClassInfo::MakeRecord() const {

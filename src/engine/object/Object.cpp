@@ -9,17 +9,23 @@ namespace vorpel {
 namespace {
 
 struct Store {
-    std::vector<Object*> objects;
+    std::vector<ObjectSlot> slots = std::vector<ObjectSlot>(1); ///< No object takes slot 0.
+    std::vector<std::uint32_t> vacant;
     std::vector<Object*> doomed;
     std::vector<Object*> unheld;
     std::vector<Object*> destroyed;
+    std::size_t count = 0;
     const ClassInfo* expected = nullptr;
     int lastId = 0;
 };
 
 Store& TheStore() {
     // Never destroyed: a static handle may be dropped after it otherwise.
-    static auto* store = new Store;
+    static auto* store = [] {
+        auto* made = new Store;
+        objectSlots = made->slots.data();
+        return made;
+    }();
     return *store;
 }
 
@@ -32,12 +38,8 @@ void Drain(std::vector<Object*>& queue, Visit visit) {
 
 } // namespace
 
-void Anchor::LostLastRef() {
-    if (released) {
-        delete this;
-    } else if (object) {
-        ObjectStore::NoteUnheld(*object);
-    }
+void LoseLastRef(std::uint32_t slot) {
+    ObjectStore::NoteUnheld(*objectSlots[slot].object);
 }
 
 void ThrowMissingObject() {
@@ -55,13 +57,14 @@ void Object::Describe(Class<Object>& c) {
 }
 VORPEL_REGISTER_ENGINE(Object);
 
-Object::Object()
-    : anchor(new Anchor{this}), classInfo(std::exchange(TheStore().expected, nullptr)), id(++TheStore().lastId) {}
+Object::Object() : classInfo(std::exchange(TheStore().expected, nullptr)), id(++TheStore().lastId) {
+    ObjectStore::Take(*this);
+}
 
 Object::~Object() {
-    anchor->object = nullptr;
-    anchor->released = true;
-    if (anchor->refs == 0) delete anchor;
+    // A constructor that threw leaves its slot here.
+    if (IsAlive()) ObjectStore::Vacate(*this);
+    --TheStore().count;
 }
 
 bool Object::Is(const ClassInfo& other) const {
@@ -79,9 +82,28 @@ void ObjectStore::Expect(const ClassInfo& type) {
     TheStore().expected = &type;
 }
 
-void ObjectStore::Adopt(Object* object) {
-    object->storeIndex = static_cast<std::uint32_t>(TheStore().objects.size());
-    TheStore().objects.push_back(object);
+void ObjectStore::Take(Object& object) {
+    Store& store = TheStore();
+    if (store.vacant.empty()) {
+        store.slots.emplace_back();
+        objectSlots = store.slots.data();
+        object.slot = static_cast<std::uint32_t>(store.slots.size() - 1);
+    } else {
+        object.slot = store.vacant.back();
+        store.vacant.pop_back();
+    }
+    ObjectSlot& taken = store.slots[object.slot];
+    taken.object = &object;
+    object.generation = taken.generation;
+    ++store.count;
+}
+
+void ObjectStore::Vacate(Object& object) {
+    ObjectSlot& vacated = TheStore().slots[object.slot];
+    vacated.object = nullptr;
+    vacated.refs = 0;
+    // A slot whose generations are used up is not taken again.
+    if (++vacated.generation != 0) TheStore().vacant.push_back(object.slot);
 }
 
 void ObjectStore::DestroyLater(Object& object) {
@@ -91,7 +113,7 @@ void ObjectStore::DestroyLater(Object& object) {
 void ObjectStore::DestroyNow(Object& object) {
     if (std::exchange(object.isDying, true)) return;
     Guarded([&] { object.Dispose(); });
-    object.anchor->object = nullptr;
+    Vacate(object);
     TheStore().destroyed.push_back(&object);
 }
 
@@ -103,30 +125,30 @@ void ObjectStore::Collect() {
     Store& store = TheStore();
     while (!store.doomed.empty() || !store.unheld.empty() || !store.destroyed.empty()) {
         Drain(store.doomed, DestroyNow);
-        Drain(store.unheld, [](Object& object) {
-            if (object.anchor->refs == 0 && !object.outlivesHandles) DestroyNow(object);
+        Drain(store.unheld, [&](Object& object) {
+            if (object.IsAlive() && store.slots[object.slot].refs == 0 && !object.outlivesHandles) DestroyNow(object);
         });
         // Nothing is released while a queue might still name it.
         if (!store.doomed.empty()) continue;
-        for (Object* object : std::exchange(store.destroyed, {})) Release(object);
+        for (Object* object : std::exchange(store.destroyed, {})) delete object;
     }
 }
 
-void ObjectStore::Release(Object* object) {
-    std::vector<Object*>& objects = TheStore().objects;
-    objects.back()->storeIndex = object->storeIndex;
-    objects[object->storeIndex] = objects.back();
-    objects.pop_back();
-    delete object;
-}
-
 void ObjectStore::DestroyAll() {
-    const std::vector<Object*>& objects = TheStore().objects;
-    for (size_t i = 0; i < objects.size(); ++i) DestroyNow(*objects[i]);
+    // Objects that are made meanwhile may take slots that have been passed, so it goes round until none is left.
+    const std::vector<ObjectSlot>& slots = TheStore().slots;
+    for (bool hasDestroyed = true; std::exchange(hasDestroyed, false);) {
+        for (size_t i = 1; i < slots.size(); ++i) {
+            if (Object* object = slots[i].object; object && !object->isDying) {
+                DestroyNow(*object);
+                hasDestroyed = true;
+            }
+        }
+    }
 }
 
 std::size_t ObjectStore::Count() {
-    return TheStore().objects.size();
+    return TheStore().count;
 }
 
 void Destroy(const Ref<Object>& object) {

@@ -18,14 +18,46 @@ class Class;
 template <class T>
 const ClassInfo& ClassOf();
 
-/// What a `Ref` points at. It outlives its object for as long as a `Ref` is left.
-struct Anchor {
-    Object* object = nullptr; ///< Null once the object has been destroyed.
-    std::uint32_t refs = 0;
-    bool released = false;
-
-    void LostLastRef();
+/// One entry of the table of objects. A handle names a slot and a generation. The generation moves on as the slot's
+/// object is destroyed, so that a handle then finds nothing at once, and the slot can take another object.
+struct ObjectSlot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+    std::uint32_t refs = 0; ///< The `Ref`s that hold the object.
 };
+
+/// What handles look in until the first object is made.
+inline ObjectSlot noObjects[1];
+
+/// The table that handles look in. It moves as it grows. Slot 0, which no object takes, is what a null handle names.
+inline ObjectSlot* objectSlots = noObjects;
+
+/// Names an object without holding it, as a callback names its owner: an asset still goes when its last `Ref` does.
+/// Two are equal only when they name the same object, destroyed or not. Main thread only.
+class Handle {
+public:
+    Handle() = default;
+    explicit Handle(const Object* object);
+
+    /// False once the object has been destroyed.
+    explicit operator bool() const { return objectSlots[slot].generation == generation; }
+
+    /// Null when there is no object.
+    Object* Get() const { return *this ? objectSlots[slot].object : nullptr; }
+
+    /// Tells living objects apart. A destroyed object's slot may be another's later.
+    std::uint32_t Slot() const { return slot; }
+
+    friend bool operator==(const Handle&, const Handle&) = default;
+    friend auto operator<=>(const Handle&, const Handle&) = default;
+
+protected:
+    std::uint32_t slot = 0;
+    std::uint32_t generation = 0; ///< No slot has generation 0.
+};
+
+/// For the last `Ref` to a living object that goes.
+void LoseLastRef(std::uint32_t slot);
 
 /// For a script that passes none, or a destroyed object, where one must be.
 [[noreturn]] void ThrowMissingObject();
@@ -34,33 +66,32 @@ struct Anchor {
 [[noreturn, gnu::noinline, gnu::cold]] void BreakOnMissingObject();
 
 /// The handle of scene objects, components and assets. It tests false once its object has been destroyed, and using
-/// it then breaks the contract. Main thread only. `T` may be incomplete until the handle is used.
+/// it then breaks the contract. It holds an asset: the asset lives while a `Ref` to it does. Main thread only. `T` may
+/// be incomplete until the handle is used.
 template <class T>
-class Ref {
+class Ref : public Handle {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* object) : Ref(object ? object->anchor : nullptr) {}
-    Ref(const Ref& other) : Ref(other.anchor) {}
-    Ref(Ref&& other) noexcept : anchor(std::exchange(other.anchor, nullptr)) {}
+    Ref(T* object) : Handle(object) { Hold(); }
+    Ref(const Ref& other) : Handle(other) { Hold(); }
+    Ref(Ref&& other) noexcept : Handle(std::exchange(static_cast<Handle&>(other), Handle())) {}
 
     template <class Derived>
         requires(!std::same_as<Derived, T>) && (std::same_as<T, Object> || std::derived_from<Derived, T>)
-    Ref(const Ref<Derived>& other) : Ref(other.anchor) {}
-
-    ~Ref() {
-        if (anchor && --anchor->refs == 0) anchor->LostLastRef();
+    Ref(const Ref<Derived>& other) : Handle(other) {
+        Hold();
     }
 
+    ~Ref() { Drop(); }
+
     Ref& operator=(Ref other) noexcept {
-        std::swap(anchor, other.anchor);
+        std::swap(static_cast<Handle&>(*this), static_cast<Handle&>(other));
         return *this;
     }
 
-    explicit operator bool() const { return anchor && anchor->object; }
-
     /// Null when there is no object. A plain pointer stays valid until the end of the frame.
-    T* Get() const { return anchor ? static_cast<T*>(anchor->object) : nullptr; }
+    T* Get() const { return static_cast<T*>(Handle::Get()); }
 
     /// Using a handle without an object breaks the contract: test it first where the object may be gone.
     T* operator->() const {
@@ -76,21 +107,24 @@ public:
         return *this ? Get()->template As<Other>() : nullptr;
     }
 
-    /// Tells objects apart for as long as this handle lives, destroyed or not.
-    const void* Identity() const { return anchor; }
-
-    /// Handles without an object are all equal.
-    friend bool operator==(const Ref& a, const Ref& b) { return a.anchor == b.anchor || (!a && !b); }
-
-private:
-    template <class>
-    friend class Ref;
-
-    explicit Ref(Anchor* anchor) : anchor(anchor) {
-        if (anchor) ++anchor->refs;
+    friend bool operator==(const Ref& a, const Ref& b) {
+        return static_cast<const Handle&>(a) == static_cast<const Handle&>(b);
     }
 
-    Anchor* anchor = nullptr;
+    /// Handles of two classes compare as handles, which an exact match says before the conversions can disagree.
+    template <class Other>
+    friend bool operator==(const Ref& a, const Ref<Other>& b) {
+        return static_cast<const Handle&>(a) == static_cast<const Handle&>(b);
+    }
+
+private:
+    void Hold() const {
+        if (*this) ++objectSlots[slot].refs;
+    }
+
+    void Drop() const {
+        if (*this && --objectSlots[slot].refs == 0) LoseLastRef(slot);
+    }
 };
 
 /// The base of everything that is held through a `Ref`. Its memory is released only at the end of a frame, so `this`
@@ -123,7 +157,7 @@ public:
         }
     }
 
-    bool IsAlive() const { return anchor->object != nullptr; }
+    bool IsAlive() const { return objectSlots[slot].generation == generation; }
 
     /// True from the moment that its destruction begins.
     bool IsDying() const { return isDying; }
@@ -143,25 +177,30 @@ protected:
     void BecomeA(const ClassInfo& derived) { classInfo = &derived; }
 
 private:
-    template <class>
-    friend class Ref;
+    friend Handle;
     friend class ObjectStore;
 
-    Anchor* anchor;
-    const ClassInfo* classInfo = nullptr;
+    const ClassInfo* classInfo;
     std::string objectName;
     int id;
-    std::uint32_t storeIndex = 0;
+    std::uint32_t slot;
+    std::uint32_t generation;
     bool outlivesHandles = false;
     bool isDying = false;
 };
 
+inline Handle::Handle(const Object* object) {
+    if (!object) return;
+    slot = object->slot;
+    generation = object->generation;
+}
+
 /// Keeps every object, and ends and releases them at the end of the frame.
 class ObjectStore {
 public:
-    /// The class of the next object to be made, which its constructors see already. Then `new`, then `Adopt`.
+    /// The class of the next object to be made, which its constructors see already. Then `new` it: an object takes its
+    /// slot as it is constructed.
     static void Expect(const ClassInfo& type);
-    static void Adopt(Object* object);
 
     static void DestroyLater(Object& object);
     static void DestroyNow(Object& object);
@@ -172,21 +211,23 @@ public:
     /// Destroys every object. The next `Collect` releases them.
     static void DestroyAll();
 
+    /// The objects that have not been released.
     static std::size_t Count();
 
-private:
-    friend Anchor;
+    /// For the last `Ref` to an object that has gone.
     static void NoteUnheld(Object& object);
-    static void Release(Object* object);
+
+private:
+    friend Object;
+    static void Take(Object& object);
+    static void Vacate(Object& object);
 };
 
 /// Makes an asset. It lives until its last `Ref` goes, or it is destroyed outright.
 template <std::derived_from<Object> T, class... Args>
 Ref<T> Make(Args&&... args) {
     ObjectStore::Expect(ClassOf<T>());
-    T* object = new T(std::forward<Args>(args)...);
-    ObjectStore::Adopt(object);
-    return object;
+    return new T(std::forward<Args>(args)...);
 }
 
 /// Destroys the object, if there is one, at the end of the frame.

@@ -103,8 +103,15 @@ public:
         return kind >= Kind::Vector2 && kind <= Kind::Rect ? storage : shared.get();
     }
 
-    /// Equal for two values that hold the same object, record or byte array.
-    const void* Identity() const { return kind == Kind::Object ? object.Identity() : shared.get(); }
+    /// The same for two values that hold the same object, record or byte array. An object is known by its slot, which
+    /// a later object may take: `IsSameInstance` tells them apart.
+    const void* Identity() const {
+        return kind == Kind::Object ? reinterpret_cast<const void*>(std::uintptr_t{object.Slot()}) : shared.get();
+    }
+
+    bool IsSameInstance(const Value& other) const {
+        return kind == Kind::Object ? other.kind == Kind::Object && object == other.object : shared == other.shared;
+    }
 
 private:
     const Value& Expect(Kind expected) const {

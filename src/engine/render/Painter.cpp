@@ -119,7 +119,7 @@ Texture& Painter::TextureFor(const Property& property, const DrawItem& item) con
     Texture* texture = property.id == paintedTexture ? item.mainTexture : nullptr;
     if (const auto* given = texture ? nullptr : Find<Ref<Texture>>(property.id, item)) {
         texture = given->Get();
-        if (!texture && given->Identity()) ReportLostTexture(property.id, item.material);
+        if (!texture && *given != nullptr) ReportLostTexture(property.id, item.material);
     }
     // No GPU can read the picture that it is drawing.
     if (texture) return texture != target ? *texture : *Texture2D::Black();

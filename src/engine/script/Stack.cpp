@@ -47,7 +47,7 @@ void PushInstance(lua_State* L, const Value& value, const ClassInfo& type) {
     PushRegistry(L, Slot::Instances);
     lua_pushlightuserdata(L, const_cast<void*>(value.Identity()));
     lua_rawget(L, -2);
-    if (lua_isnil(L, -1)) {
+    if (const Box* known = BoxAt(L, -1); !known || !known->value.IsSameInstance(value)) {
         lua_pop(L, 1);
         PushNewBox(L, value, type);
         lua_pushlightuserdata(L, const_cast<void*>(value.Identity()));

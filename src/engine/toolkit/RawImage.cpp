@@ -9,7 +9,7 @@ void RawImage::Describe(Class<RawImage, Graphic>& c) {
 VORPEL_REGISTER_TOOLKIT(RawImage);
 
 void RawImage::SetTexture(Ref<Texture> value) {
-    if (texture.Identity() == value.Identity()) return;
+    if (texture == value) return;
     texture = std::move(value);
     SetVerticesDirty();
     SetMaterialDirty();

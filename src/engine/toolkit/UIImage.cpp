@@ -45,7 +45,7 @@ void UIImage::Describe(Class<UIImage, Graphic>& c) {
 VORPEL_REGISTER_TOOLKIT(UIImage);
 
 void UIImage::ChangeSprite(Ref<Sprite>& setting, Ref<Sprite> value) {
-    if (setting.Identity() == value.Identity()) return;
+    if (setting == value) return;
     setting = std::move(value);
     SetAllDirty();
 }

@@ -155,7 +155,7 @@ void Tween::Stop() {
 }
 
 void Tween::Advance() {
-    if (target.Identity() && !target) Stop();
+    if (target != nullptr && !target) Stop();
     if (!isPlaying) return;
     elapsed += isRealTime ? Time::UnscaledDelta() : Time::Delta();
     if (!HasCome(delay, elapsed)) return;

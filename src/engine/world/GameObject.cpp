@@ -73,10 +73,8 @@ VORPEL_REGISTER_ENGINE(GameObject);
 GameObject::GameObject(std::string name) {
     OutliveHandles();
     SetName(std::move(name));
-    ObjectStore::Adopt(this);
     ObjectStore::Expect(ClassOf<Transform>());
     place = new RectTransform;
-    ObjectStore::Adopt(place);
     place->host = this;
     components.push_back(place);
 }

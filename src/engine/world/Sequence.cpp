@@ -104,7 +104,7 @@ void Routine::Resume() {
 bool Routine::HasLostOwner() const {
     return std::any_of(stack.begin(), stack.end(), [](const Sequence& sequence) {
         const Ref<Object>& owner = sequence.handle.promise().owner;
-        return owner.Identity() && !owner;
+        return owner != nullptr && !owner;
     });
 }
 

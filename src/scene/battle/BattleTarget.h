@@ -17,7 +17,7 @@ public:
     GameObject* Alive() const { return object.As<GameObject>(); }
 
     /// Tells objects apart for as long as this lives, destroyed or not.
-    const void* Identity() const { return object.Identity(); }
+    const Handle& Identity() const { return object; }
 
 private:
     friend struct Convert<BattleTarget>;

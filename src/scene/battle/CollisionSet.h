@@ -16,12 +16,12 @@ class CollisionSet {
 public:
     void Add(const Ref<GameObject>& object) {
         const auto place = Find(BattleTarget(object));
-        if (place == objects.end() || place->Identity() != object.Identity()) objects.insert(place, object);
+        if (place == objects.end() || *place != object) objects.insert(place, object);
     }
 
     void Remove(const BattleTarget& object) {
         const auto place = Find(object);
-        if (place != objects.end() && place->Identity() == object.Identity()) objects.erase(place);
+        if (place != objects.end() && *place == object.Identity()) objects.erase(place);
     }
 
     void Clear() { objects.clear(); }
@@ -30,13 +30,13 @@ public:
     bool Contains(const BattleTarget& object) const {
         if (!object.Alive()) return false;
         const auto place = Find(object);
-        return place != objects.end() && place->Identity() == object.Identity();
+        return place != objects.end() && *place == object.Identity();
     }
 
 private:
     /// Where the object is, or would go.
     std::vector<Ref<GameObject>>::const_iterator Find(const BattleTarget& object) const {
-        return std::ranges::lower_bound(objects, object.Identity(), std::less<>(), &Ref<GameObject>::Identity);
+        return std::ranges::lower_bound(objects, object.Identity(), std::less<>());
     }
 
     std::vector<Ref<GameObject>> objects;

@@ -17,7 +17,7 @@ void SkeletonGraphic::Describe(Class<SkeletonGraphic, TRawImage>& c) {
 VORPEL_REGISTER(SkeletonGraphic);
 
 void SkeletonGraphic::SetAsset(Ref<SkeletonAsset> value) {
-    if (asset.Identity() == value.Identity()) return;
+    if (asset == value) return;
     asset = std::move(value);
     skeleton = nullptr;
     state = nullptr;
@@ -29,7 +29,7 @@ void SkeletonGraphic::Initialize() {
     if (state) return;
     skeleton = std::make_shared<Skeleton>(asset);
     state = std::make_shared<SkeletonState>(skeleton);
-    if (sprite && sprite->alphaTexture.Identity() != alphaTex.Identity()) SetAlphaTex(sprite->alphaTexture);
+    if (sprite && sprite->alphaTexture != alphaTex) SetAlphaTex(sprite->alphaTexture);
     SetVerticesDirty();
     if (!startingAnimation.empty()) Within(Name(), [this] { state->SetAnimation(startingAnimation, startingLoop); });
 }

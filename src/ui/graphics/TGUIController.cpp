@@ -48,8 +48,8 @@ void TGUIController::ChangeAlphaTex(const Ref<Texture2D>& value, const Ref<Textu
 void TGUIController::UpdateParent() {
     if (!obj.transform().Parent()) return;
     const Ref<TPixelMask> nearest = TEffectUtils::GetComonentInParent<TPixelMask>(obj.gameObject());
-    // By identity, since the material of a mask that has been destroyed still clips.
-    if (nearest.Identity() != mask.Identity()) Change(mask, nearest);
+    // A mask that has been destroyed is still told apart, since its material still clips.
+    if (nearest != mask) Change(mask, nearest);
 }
 
 void TGUIController::Awake(const Ref<Texture2D>& alphaTexture) {

@@ -63,7 +63,7 @@ void RichText::LateUpdate() {
 }
 
 void RichText::RefreshImages() {
-    std::erase(images, nullptr);
+    std::erase_if(images, [](const auto& each) { return !each; });
     while (images.size() < picInfos.size()) {
         images.emplace_back(&GameObject::Create("rich image", &transform()).AddComponent<TImage>());
     }

@@ -10,6 +10,15 @@ struct Trinket : Object {
 /// A device that no world is made with.
 struct Telescope {};
 
+/// Keeps a callback on itself, as an asset that listens to its own parts does.
+struct Beacon : Object {
+    Beacon() {
+        onPing = {this, [this] { ++pings; }};
+    }
+    Callback<void()> onPing;
+    int pings = 0;
+};
+
 using Handles = EngineTest;
 
 TEST_F(Handles, BreakTheContractWhereNativeCodeUsesOneWithoutItsObject) {
@@ -35,6 +44,47 @@ TEST_F(Handles, LeaveTheScriptsOwnMistakesToTheScript) {
     SetGlobal("gone", gone);
     DestroyImmediate(gone);
     EXPECT_THAT(ErrorOf("return gone.name"), HasSubstr("destroyed"));
+}
+
+TEST_F(Handles, FindTheirObjectGoneAtOnceAndTellDestroyedOnesApart) {
+    Ref<Trinket> first = Make<Trinket>();
+    const Ref<Trinket> second = Make<Trinket>();
+    const Ref<Trinket> firstAgain = first.Get();
+    DestroyImmediate(first);
+    DestroyImmediate(second);
+    EXPECT_FALSE(first || second);
+    EXPECT_EQ(first, firstAgain);
+    EXPECT_NE(first, second);
+    EXPECT_NE(first, Ref<Trinket>());
+
+    Frames();
+    const Ref<Trinket> later = Make<Trinket>();
+    EXPECT_TRUE(later);
+    EXPECT_FALSE(first || second);
+    EXPECT_NE(later, first);
+    EXPECT_NE(later, second);
+    EXPECT_EQ(later->shine, 1);
+}
+
+TEST_F(Handles, GiveAScriptANewValueForAnObjectInTheSlotOfADestroyedOne) {
+    const Ref<Trinket> gone = Make<Trinket>();
+    SetGlobal("gone", gone);
+    DestroyImmediate(gone);
+    Frames();
+    SetGlobal("later", Make<Trinket>());
+    EXPECT_TRUE(Eval<bool>("not rawequal(gone, later) and Engine.IsNull(gone) and not Engine.IsNull(later)"));
+}
+
+TEST_F(Handles, LetAnAssetGoThatKeepsACallbackOnItself) {
+    Ref<Beacon> beacon = Make<Beacon>();
+    beacon->onPing();
+    EXPECT_EQ(beacon->pings, 1);
+    const Callback<void()> kept = beacon->onPing;
+    beacon = nullptr;
+    Frames();
+    EXPECT_EQ(ObjectStore::Count(), 0u);
+    EXPECT_FALSE(kept);
+    kept();
 }
 
 } // namespace

@@ -84,7 +84,7 @@ void TList::Bind(const Entry& entry) {
 
 /// Gives the view that has gone back to the pool, if there was one.
 Ref<TListItem> TList::Unbind(TListDataItem& entry) {
-    if (!entry.item.Identity()) return nullptr;
+    if (entry.item == nullptr) return nullptr;
     const Ref<TListItem> view = std::exchange(entry.item, nullptr);
     // An entry that has a view but is not bound is being recycled, and its view is in the pool already.
     if (std::erase_if(bound, [&](const Entry& each) { return each.get() == &entry; }) == 0 || !view) return nullptr;
