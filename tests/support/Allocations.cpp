@@ -12,20 +12,23 @@
 namespace {
 
 thread_local std::size_t allocations = 0;
+thread_local std::size_t allocatedBytes = 0;
 
 } // namespace
 
 #ifdef VORPEL_SANITIZED
 
 // The sanitizers keep their own allocator, and say when it is used.
-extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
+extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t size) {
     ++allocations;
+    allocatedBytes += size;
 }
 
 #else
 
 void* operator new(std::size_t size) {
     ++allocations;
+    allocatedBytes += size;
     if (void* memory = std::malloc(size ? size : 1)) return memory;
     throw std::bad_alloc();
 }
@@ -44,6 +47,12 @@ std::size_t vorpel::CountAllocations(const std::function<void()>& work) {
     const std::size_t before = allocations;
     work();
     return allocations - before;
+}
+
+vorpel::Allocated vorpel::MeasureAllocations(const std::function<void()>& work) {
+    const Allocated before{allocations, allocatedBytes};
+    work();
+    return {allocations - before.count, allocatedBytes - before.bytes};
 }
 
 std::size_t vorpel::LiveHeapBytes() {
