@@ -3,6 +3,7 @@
 #include "boot/BindCustom.h"
 #include "content/AppConfig.h"
 #include "content/AssetBundlePathDefine.h"
+#include "content/DownloadedFiles.h"
 #include "content/HexFileName.h"
 #include "content/Loader.h"
 #include "core/CustomCryptograph.h"
@@ -11,7 +12,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Within.h"
-#include "engine/io/Md5.h"
 #include "engine/world/Application.h"
 
 namespace vorpel {
@@ -50,8 +50,10 @@ std::optional<Bytes> LuaEntry::LoaderDel(const std::string& module) {
         const Path path = Path(folder) / fileName;
         if (!Files::IsFile(path)) continue;
         Bytes bytes = Files::Read(path);
-        if (IsListed(fileName, bytes)) return Within(path.native(), [&] { return DealLuaBytes(std::move(bytes)); });
-        Log::Error("{}: the manifest does not list this file of the module {} with its MD5, so it is not run",
+        if (DownloadedFiles::IsVouchedFor(path, DownloadedFiles::List::scripts, bytes)) {
+            return Within(path.native(), [&] { return DealLuaBytes(std::move(bytes)); });
+        }
+        Log::Error("{}: the manifest does not list this file of the module {} with its size and MD5, so it is not run",
                    path.native(), module);
     }
     const Ref<TextAsset> builtIn = Resources::Load<TextAsset>(VorpelALG::EncodeHexString(module));
@@ -61,17 +63,6 @@ std::optional<Bytes> LuaEntry::LoaderDel(const std::string& module) {
 
 Bytes LuaEntry::DealLuaBytes(Bytes bytes) {
     return Decipher(std::move(bytes), "script_file");
-}
-
-bool LuaEntry::IsListed(const std::string& fileName, ByteView bytes) {
-    const std::string digest = Md5::HexOf(bytes);
-    const auto isListedIn = [&](const Ref<AppConfig>& manifest) {
-        return manifest && manifest->ListsScript(fileName, digest);
-    };
-    if (isListedIn(*AppConfig::instance) || isListedIn(manifestOnDisk)) return true;
-    // An update may have been installed since.
-    manifestOnDisk = AppConfig::Load();
-    return isListedIn(manifestOnDisk);
 }
 
 void LuaEntry::CloseHost() {

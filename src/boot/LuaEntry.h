@@ -4,7 +4,6 @@
 
 namespace vorpel {
 
-class AppConfig;
 class LuaSvr;
 
 /// Starts the scripts, serves them their modules, and closes their state when the registry is torn down.
@@ -31,10 +30,7 @@ public:
     std::vector<std::string> luaEncodePaths; ///< The folders that are searched for downloaded script files.
 
 private:
-    bool IsListed(const std::string& fileName, ByteView bytes);
     void CloseHost();
-
-    Ref<AppConfig> manifestOnDisk; ///< As it was when a script file last did not match.
 };
 
 } // namespace vorpel

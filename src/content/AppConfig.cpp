@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "content/AssetBundlePathDefine.h"
+#include "content/DownloadedFiles.h"
 #include "content/HexFileName.h"
 #include "content/Loader.h"
 #include "content/UpdateSignature.h"
@@ -88,13 +89,9 @@ void CheckBounds(const AssetFormat::Extent& extent) {
 }
 [[maybe_unused]] const bool isManifestAdmitted = AssetFormat::Admit("AppConfig", CheckBounds);
 
-bool IsShipped(const Path& package) {
-    return package.parent_path() == Path(AssetBundlePathDefine::projectExportPath());
-}
-
 /// Shipped content came with the application, and needs no signature.
 bool IsVouchedFor(const Path& package) {
-    if (IsShipped(package)) return true;
+    if (DownloadedFiles::IsShipped(package)) return true;
     try {
         UpdateSignature::Check(package, Files::Read(package));
         return true;
@@ -196,12 +193,6 @@ std::shared_ptr<AppConfigCompareResult> AppConfig::Compare(const AppConfig& othe
     result->Add(UpdateSignature::FileName(), Ed25519::Signature().size());
     result->Add(PackageFileName(*configAssetName), manifestSize);
     return result;
-}
-
-bool AppConfig::ListsScript(std::string_view fileName, std::string_view digest) const {
-    if (!depends) return false;
-    const size_t index = std::find(depends->luas.begin(), depends->luas.end(), fileName) - depends->luas.begin();
-    return index < std::min(depends->luas.size(), depends->luaMd5s.size()) && depends->luaMd5s[index] == digest;
 }
 
 const AppConfigABDepends& AppConfig::Lists() const {

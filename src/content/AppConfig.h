@@ -56,8 +56,6 @@ public:
     /// What has to be fetched to move from this manifest to `other`.
     std::shared_ptr<AppConfigCompareResult> Compare(const AppConfig& other) const;
 
-    bool ListsScript(std::string_view fileName, std::string_view digest) const;
-
     /// `depends`; throws when a script has left it missing or at odds with itself.
     const AppConfigABDepends& Lists() const;
 

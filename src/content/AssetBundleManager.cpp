@@ -2,6 +2,7 @@
 
 #include "content/AppConfig.h"
 #include "content/AssetBundlePathDefine.h"
+#include "content/DownloadedFiles.h"
 #include "core/ExceptionHandler.h"
 #include "core/SuperObjectPool.h"
 #include "core/VorpelALG.h"
@@ -129,6 +130,7 @@ Sequence AssetBundleManager::Load(PackageRecord record) {
 Sequence AssetBundleManager::FindPackage(PackageRecord record) {
     const std::vector<std::string> candidates = AssetBundlePathDefine::PlacesOf(record->abName);
     for (const std::string& path : candidates) {
+        if (!DownloadedFiles::MayOpenPackage(path)) continue;
         const LoadHandle opening = Package::LoadFromFileAsync(path);
         co_await opening;
         record->ab = opening->result.As<Package>();
@@ -139,7 +141,7 @@ Sequence AssetBundleManager::FindPackage(PackageRecord record) {
     const auto wait = std::make_shared<WaitForEvent>(record->abName);
     Guarded([&] { abLocalLoadFailedCallBack(wait); });
     co_await wait;
-    if (wait->arg.GetKind() != Kind::Text) co_return;
+    if (wait->arg.GetKind() != Kind::Text || !DownloadedFiles::MayOpenPackage(wait->arg.GetText())) co_return;
     const LoadHandle opening = Package::LoadFromFileAsync(wait->arg.GetText());
     co_await opening;
     record->ab = opening->result.As<Package>();

@@ -1,4 +1,5 @@
 #include "content/AssetBundlePathDefine.h"
+#include "content/DownloadedFiles.h"
 #include "content/HexFileName.h"
 #include "content/Loader.h"
 #include "engine/assets/Package.h"
@@ -47,6 +48,7 @@ Ref<Texture2D> Loader::BlockLoadTexture(const std::string& path) {
 
 Ref<Object> Loader::BlockLoadAsset(const std::string& assetName, const ClassInfo& type) {
     for (const std::string& place : AssetBundlePathDefine::PlacesOf(PackageFileName(assetName))) {
+        if (!DownloadedFiles::MayOpenPackage(place)) continue;
         if (const Ref<Package> package = Package::LoadFromFile(place)) return TakeAsset(*package, assetName, type);
     }
     return nullptr;

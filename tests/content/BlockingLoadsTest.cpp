@@ -1,3 +1,4 @@
+#include "content/AppConfig.h"
 #include "content/AssetBundlePathDefine.h"
 #include "content/Atlas.h"
 #include "content/AtlasRelative.h"
@@ -6,6 +7,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/io/Files.h"
 #include "engine/io/Image.h"
+#include "engine/io/Md5.h"
 #include "support/EngineTest.h"
 #include "support/HttpHost.h"
 #include "support/TestAssets.h"
@@ -14,6 +16,15 @@ namespace vorpel {
 namespace {
 
 using BlockingLoads = EngineTest;
+
+/// A manifest that lists the package file as it is now.
+void ListAsItIs(const Path& package) {
+    AppConfig::instance = Make<AppConfig>();
+    AppConfigABDepends& lists = *(*AppConfig::instance)->depends;
+    lists.abs = {package.filename().native()};
+    lists.md5ForCheck = {Md5::HexOfFile(package)};
+    lists.sizes = {static_cast<int>(*Files::Size(package))};
+}
 
 TEST_F(BlockingLoads, SearchTheUpdatesAndThenTheShippedContent) {
     const auto load = [] {
@@ -24,6 +35,8 @@ TEST_F(BlockingLoads, SearchTheUpdatesAndThenTheShippedContent) {
     Files::Write(folder / "app/streaming/616e64726f6964/61.ab", PackAssets({{"a.txt", "shipped"}}));
     EXPECT_EQ(load(), "shipped");
     Files::Write(update, PackAssets({{"a.txt", "updated"}}));
+    EXPECT_EQ(load(), "shipped");
+    ListAsItIs(update);
     EXPECT_EQ(load(), "updated");
     EXPECT_EQ(Package::Holding("a"), nullptr);
 
@@ -31,7 +44,7 @@ TEST_F(BlockingLoads, SearchTheUpdatesAndThenTheShippedContent) {
     EXPECT_EQ(load(), "shipped");
     Run("AssetBundlePathDefine.loadedPath = {AssetBundlePathDefine.deCompressPath}");
     EXPECT_EQ(load(), "none");
-    log.ExpectError(update.native(), 2);
+    log.ExpectError(update.native() + ": the manifest does not list this package with its size and MD5", 3);
 }
 
 TEST_F(BlockingLoads, ReadFilesAndAddresses) {

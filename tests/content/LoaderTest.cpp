@@ -1,10 +1,12 @@
 #include <random>
 
+#include "content/AppConfig.h"
 #include "content/AssetBundleManager.h"
 #include "content/AssetBundlePathDefine.h"
 #include "content/HexFileName.h"
 #include "content/Loader.h"
 #include "engine/io/Files.h"
+#include "engine/io/Md5.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/world/Scene.h"
 #include "support/EngineTest.h"
@@ -116,6 +118,12 @@ TEST_F(ContentLoading, AnUpdateComesFirstUnlessItIsBroken) {
     const Path updates = AssetBundlePathDefine::deCompressPath();
     Files::Write(updates / "61.ab", PackAssets({{"a.txt", "newer"}}));
     Files::Write(updates / "62.ab", Files::ReadText(ShippedPackage("b")).substr(0, 50));
+    AppConfigABDepends& lists = *(*AppConfig::instance)->depends;
+    for (const Path& update : {updates / "61.ab", updates / "62.ab"}) {
+        const size_t index = std::ranges::find(lists.abs, update.filename().native()) - lists.abs.begin();
+        lists.md5ForCheck[index] = Md5::HexOfFile(update);
+        lists.sizes[index] = static_cast<int>(*Files::Size(update));
+    }
     EXPECT_EQ(Heard("asset('a'); asset('b')"), "a b");
     EXPECT_EQ(Eval<std::string>("got.a.text .. ', ' .. got.b.text"), "newer, text b");
     log.ExpectError("62.ab");

@@ -123,6 +123,50 @@ TEST_F(Updating, AnUpdateThatTheGamesKeyDidNotSignRunsNoneOfItsCode) {
     }
 }
 
+TEST_F(Updating, AFileThatTheSignedManifestDoesNotListAsItIsGoesUnusedAndTheShippedOneServes) {
+    const std::string owned = (folder / "owned").native();
+    WriteEdition("evil");
+    Write({{"scripts/edition.lua", "os.execute('touch " + owned + "') return 'evil script'"}});
+    Pack("evil");
+    WriteEdition("new");
+    Set("content_version", "1.2.10");
+    Pack("next");
+    Set("content_version", "1.2.9");
+    WriteEdition("old");
+
+    struct Tampering {
+        std::string file;
+        std::string refusal;
+        std::string shown;
+    };
+    const Tampering cases[] = {
+        {ScriptFileName("edition"), "the manifest does not list this file of the module edition with its size and MD5",
+         "old script, new content"},
+        {PackageFileName("news"), "the manifest does not list this package with its size and MD5",
+         "new script, old content"},
+    };
+    for (const Tampering& tampering : cases) {
+        std::filesystem::remove_all(folder / "data");
+        std::filesystem::remove_all(folder / "served");
+        std::filesystem::copy(folder / "next/update", folder / "served");
+        folder.Write("served/" + tampering.file, folder.Read("evil/update/" + tampering.file));
+        HttpHost host;
+        host.ServeFolder(folder / "served");
+
+        Boot();
+        ASSERT_TRUE(FramesUntil([&] { return Eval<bool>("shown == 'old script, old content'"); }));
+        SetGlobal("hosts", std::vector{host.Url()});
+        const auto former = LuaState::Current();
+        Run("Update(hosts, false)");
+        ASSERT_TRUE(FramesUntil(
+            [&] { return LuaState::Current() != former && LuaState::Current() && Eval<bool>("shown ~= nil"); }));
+        EXPECT_EQ(Eval<std::string>("shown"), tampering.shown) << tampering.file;
+        EXPECT_EQ(Eval<std::string>("AppConfig.instance.version"), "1.2.10");
+        log.ExpectError(AssetBundlePathDefine::deCompressPath() + "/" + tampering.file + ": " + tampering.refusal);
+        EXPECT_FALSE(Files::IsFile(owned));
+    }
+}
+
 TEST_F(Updating, AKillAtAnyFileOperationOfAnInstallLeavesTheOldContentOrTheNewAndTheUpdateRunsAgain) {
     if (!CanTraceChildren()) GTEST_SKIP() << "this machine lets no test trace its children";
     const auto writeEdition = [&](const std::string& edition, const std::string& version) {
