@@ -1,5 +1,6 @@
 #include "engine/script/ClassBinder.h"
 
+#include "engine/object/NearestMembers.h"
 #include "engine/script/LuaState.h"
 #include "engine/script/Stack.h"
 
@@ -39,8 +40,22 @@ void Remember(lua_State* L, Slot slot, const ClassInfo& type) {
     lua_pop(L, 1);
 }
 
-[[noreturn]] void RaiseUnknownMember(lua_State* L) {
-    RaiseError(L, fmt::format("{}.{}: there is no such member", ShownClass(L).name, TextAt(L, 2)));
+/// "did you mean health?", or nothing when no member of the instance or class table is near the name.
+std::string NearestMembersOf(lua_State* L) {
+    if (lua_type(L, 2) != LUA_TSTRING) return "";
+    const Box* box = BoxAt(L, 1);
+    const ClassInfo* actual = box ? box->value.InstanceClass() : nullptr;
+    const auto near = NearestMembers(actual ? *actual : ShownClass(L), TextAt(L, 2), !box);
+    std::string offer;
+    for (size_t i = 0; i < near.size(); ++i) {
+        offer += fmt::format("{}{}", i == 0 ? "; did you mean " : i + 1 < near.size() ? ", " : " or ", near[i]);
+    }
+    return near.empty() ? offer : offer + "?";
+}
+
+[[noreturn, gnu::cold]] void RaiseUnknownMember(lua_State* L) {
+    RaiseError(L,
+               fmt::format("{}.{}: there is no such member{}", ShownClass(L).name, TextAt(L, 2), NearestMembersOf(L)));
 }
 
 /// The first use of a name. Replaces the nil on top with the member, and enters it in the member table.

@@ -176,6 +176,27 @@ TEST_F(Binding, NamesClassAndMemberInEveryMistake) {
     for (const auto& [script, message] : cases) EXPECT_THAT(ErrorOf(script), HasSubstr(message));
 }
 
+TEST_F(Binding, OffersTheNearestMembersForAnUnknownOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"return unit.helth", "Unit.helth: there is no such member; did you mean health?"},
+        {"unit.haelth = 1", "Unit.haelth: there is no such member; did you mean health?"},
+        {"return unit.HEALTH", "Unit.HEALTH: there is no such member; did you mean health?"},
+        {"unit:Hti(1)", "Unit.Hti: there is no such member; did you mean Hit?"},
+        {"unit.hit(1)", "Unit.hit: there is no such member; did you mean Hit?"},
+        {"return Unit.Scael(1, 2)", "Unit.Scael: there is no such member; did you mean Scale?"},
+        {"Unit.limt = 1", "Unit.limt: there is no such member; did you mean limit?"},
+        {"return Engine.Vector3().w", "Vector3.w: there is no such member; did you mean x, y or z?"},
+        {"return Engine.Vector4().v", "Vector4.v: there is no such member; did you mean w, x or y?"},
+        // The class table offers its static members, an instance its own.
+        {"return Unit.helth", "Unit.helth: there is no such member"},
+        {"return unit.limt", "Unit.limt: there is no such member"},
+        {"return unit.speed", "Unit.speed: there is no such member"},
+        {"return unit.Constructor", "Unit.Constructor: there is no such member"},
+        {"return unit[1]", "Unit.1: there is no such member"},
+    };
+    for (const auto& [script, message] : cases) EXPECT_THAT(ErrorOf(script), testing::EndsWith(message)) << script;
+}
+
 TEST_F(Binding, RefusesADestroyedObject) {
     Run("other = Engine.GameObject('b'):AddComponent(Unit) other.ally = unit Engine.Destroy(unit.gameObject)");
     EXPECT_FALSE(Eval<bool>("Engine.IsNull(unit)"));
