@@ -149,9 +149,40 @@ std::optional<size_t> ReadArguments(lua_State* L, const Member& method, Match ma
     return std::nullopt;
 }
 
+int CountOfArguments(lua_State* L) {
+    int count = lua_gettop(L);
+    while (count > 0 && lua_isnil(L, count)) --count;
+    return count;
+}
+
+/// Whether `unit.Hit(2)` was written for `unit:Hit(2)`: no argument came at all, or what came first cannot be meant
+/// as an instance and all that came fits the parameters. A nil, a table or a userdata first may be a wrong instance,
+/// and a call with more arguments than parameters may be one with its instance, so those get no hint.
+bool IsCallWithoutColon(lua_State* L, const Member& method) {
+    if (method.isStatic) return false;
+    if (lua_gettop(L) == 0) return true;
+    const int first = lua_type(L, 1);
+    const bool isNoInstance =
+        first == LUA_TNUMBER || first == LUA_TSTRING || first == LUA_TBOOLEAN || first == LUA_TFUNCTION;
+    if (!isNoInstance || CountOfArguments(L) > static_cast<int>(method.parameters.size())) return false;
+    lua_pushnil(L);
+    lua_insert(L, 1);
+    Arguments arguments;
+    const bool isFit = !ReadArguments(L, method, Match::Loose, arguments);
+    lua_remove(L, 1);
+    return isFit;
+}
+
+[[noreturn]] void ThrowCallWithoutColon(const Member& method) {
+    std::string instance = method.owner->name.substr(method.owner->name.rfind('.') + 1);
+    instance[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(instance[0])));
+    throw Error("call it with a colon, {}:{}(...)", instance, method.name);
+}
+
 [[noreturn]] void ThrowWrongSelf(lua_State* L, const Member& method) {
     Box* box = BoxAt(L, 1);
     if (box && !box->value.Self()) throw Error("the object has been destroyed");
+    if (IsCallWithoutColon(L, method)) ThrowCallWithoutColon(method);
     throw Error("expected to be called on a {}, got {}", method.owner->name, KindAt(L, 1));
 }
 
@@ -172,8 +203,7 @@ int CallOnly(lua_State* L, const Member& method) {
 }
 
 int CallBestOf(lua_State* L, const Overloads& overloads) {
-    int count = lua_gettop(L);
-    while (count > 0 && lua_isnil(L, count)) --count;
+    const int count = CountOfArguments(L);
 
     for (const Match match : {Match::Exact, Match::Loose}) {
         for (const Member* method : overloads.members) {
@@ -185,6 +215,13 @@ int CallBestOf(lua_State* L, const Overloads& overloads) {
         }
     }
 
+    // A call that one form would take with a colon is that, unless a static form may have been meant.
+    const auto isStatic = [](const Member* method) { return method->isStatic; };
+    if (std::ranges::none_of(overloads.members, isStatic)) {
+        for (const Member* method : overloads.members) {
+            if (IsCallWithoutColon(L, *method)) ThrowCallWithoutColon(*method);
+        }
+    }
     std::string given;
     for (int index = 1; index <= count; ++index) given += (index > 1 ? ", " : "") + KindAt(L, index);
     throw Error("no form takes ({})", given);

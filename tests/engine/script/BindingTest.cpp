@@ -197,6 +197,26 @@ TEST_F(Binding, OffersTheNearestMembersForAnUnknownOne) {
     for (const auto& [script, message] : cases) EXPECT_THAT(ErrorOf(script), testing::EndsWith(message)) << script;
 }
 
+TEST_F(Binding, SaysWhenAMethodWantedAColon) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"unit.Hit(2)", "Unit.Hit: call it with a colon, unit:Hit(...)"},
+        {"unit.Hit()", "Unit.Hit: call it with a colon, unit:Hit(...)"},
+        {"unit.Hit('2', nil)", "Unit.Hit: call it with a colon, unit:Hit(...)"},
+        {"unit.Charge(0.5)", "Unit.Charge: call it with a colon, unit:Charge(...)"},
+        {"unit.gameObject.SetActive(false)", "GameObject.SetActive: call it with a colon, gameObject:SetActive(...)"},
+        // A wrong instance, or what may be one, keeps the plain message.
+        {"Unit.Hit(nil)", "Unit.Hit: expected to be called on a Unit, got nil"},
+        {"Unit.Hit({})", "Unit.Hit: expected to be called on a Unit, got table"},
+        {"Unit.Hit(unit.transform)", "Unit.Hit: expected to be called on a Unit, got Transform"},
+        {"Unit.Hit(unit.transform, 2)", "Unit.Hit: expected to be called on a Unit, got Transform"},
+        {"Unit.Hit(2, 2)", "Unit.Hit: expected to be called on a Unit, got number"},
+        {"Unit.Hit('two')", "Unit.Hit: expected to be called on a Unit, got string"},
+        {"Unit.Charge(print)", "Unit.Charge: expected to be called on a Unit, got function"},
+        {"unit.Pick({})", "Unit.Pick: no form takes (table)"},
+    };
+    for (const auto& [script, message] : cases) EXPECT_THAT(ErrorOf(script), testing::EndsWith(message)) << script;
+}
+
 TEST_F(Binding, RefusesADestroyedObject) {
     Run("other = Engine.GameObject('b'):AddComponent(Unit) other.ally = unit Engine.Destroy(unit.gameObject)");
     EXPECT_FALSE(Eval<bool>("Engine.IsNull(unit)"));
