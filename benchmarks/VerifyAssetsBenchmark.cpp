@@ -3,6 +3,8 @@
 #include "Benchmark.h"
 #include "content/AppConfig.h"
 #include "content/HexFileName.h"
+#include "content/UpdateSignature.h"
+#include "engine/io/Ed25519.h"
 #include "engine/io/Files.h"
 #include "engine/io/Md5.h"
 #include "support/TestAssets.h"
@@ -11,7 +13,16 @@
 namespace vorpel {
 namespace {
 
-void WriteListedFiles(const Path& folder, int count, size_t size) {
+/// A game whose updates are signed with a key of its own.
+struct SignedGame : TestWorld {
+    void Configure(Settings& settings, Devices&) override {
+        settings.keys[std::string(UpdateSignature::keyName)] = UpdateSignature::HexOf(Ed25519::PublicKeyOf(key));
+    }
+
+    const std::string key = Ed25519::MakePrivateKey();
+};
+
+void WriteListedFiles(const Path& folder, int count, size_t size, std::string_view key) {
     Json names;
     Json digests;
     Json sizes;
@@ -25,14 +36,18 @@ void WriteListedFiles(const Path& folder, int count, size_t size) {
     }
     const Json lists = Json::Object{{"luas", names}, {"luaMd5s", digests}, {"luaSizes", sizes}};
     const Json manifest = Json::Object{{"class", "AppConfig"}, {"depends", lists}};
-    Files::Write(folder / PackageFileName("appconfig"), PackAssets({{"appconfig.asset", manifest.Write()}}));
+    const Path package = folder / PackageFileName("appconfig");
+    const Bytes packed = PackAssets({{"appconfig.asset", manifest.Write()}});
+    Files::Write(package, packed);
+    const Ed25519::Signature signature = Ed25519::Sign(key, packed);
+    Files::Write(UpdateSignature::FileBeside(package), ByteView(signature.data(), signature.size()));
 }
 
 VORPEL_TIMED_BENCHMARK(VerifyAssets) {
-    TestWorld test;
+    SignedGame test;
     test.MakeWorld();
     const Path folder = test.folder / "update";
-    WriteListedFiles(folder, 200, 1 << 20);
+    WriteListedFiles(folder, 200, 1 << 20, test.key);
 
     const std::string md5sum = fmt::format("md5sum '{}'/* > /dev/null", folder.native());
     const double yardstick = BestCost([&] {
