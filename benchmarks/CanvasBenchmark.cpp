@@ -1,5 +1,5 @@
 #include "Benchmark.h"
-#include "engine/toolkit/Canvas.h"
+#include "engine/toolkit/canvas/Canvas.h"
 #include "support/TestWorld.h"
 #include "ui/graphics/TXImage.h"
 

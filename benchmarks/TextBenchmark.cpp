@@ -1,6 +1,6 @@
 #include "Benchmark.h"
-#include "engine/toolkit/Canvas.h"
-#include "engine/toolkit/CanvasSystem.h"
+#include "engine/toolkit/canvas/Canvas.h"
+#include "engine/toolkit/canvas/CanvasSystem.h"
 #include "support/TestWorld.h"
 #include "support/TextFonts.h"
 #include "ui/text/TText.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SingtonMng.h"
+#include "core/registry/SingtonMng.h"
 
 namespace vorpel {
 

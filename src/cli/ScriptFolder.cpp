@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/CustomCryptograph.h"
-#include "core/LuaZipHelper.h"
-#include "core/ScriptSyntax.h"
+#include "core/crypto/CustomCryptograph.h"
+#include "core/crypto/LuaZipHelper.h"
+#include "core/scripting/ScriptSyntax.h"
 #include "engine/base/Parallel.h"
 #include "engine/base/Utf.h"
 

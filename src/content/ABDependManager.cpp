@@ -3,8 +3,8 @@
 #include <unordered_set>
 
 #include "content/AppConfig.h"
-#include "core/ExceptionHandler.h"
-#include "core/VorpelALG.h"
+#include "core/crypto/VorpelALG.h"
+#include "core/tasks/ExceptionHandler.h"
 
 namespace vorpel {
 

@@ -7,7 +7,7 @@
 #include "content/HexFileName.h"
 #include "content/Loader.h"
 #include "content/UpdateSignature.h"
-#include "core/ExceptionHandler.h"
+#include "core/tasks/ExceptionHandler.h"
 #include "engine/assets/AssetFormat.h"
 #include "engine/assets/Package.h"
 #include "engine/base/Parallel.h"

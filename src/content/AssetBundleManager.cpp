@@ -3,9 +3,9 @@
 #include "content/AppConfig.h"
 #include "content/AssetBundlePathDefine.h"
 #include "content/DownloadedFiles.h"
-#include "core/ExceptionHandler.h"
-#include "core/SuperObjectPool.h"
-#include "core/VorpelALG.h"
+#include "core/crypto/VorpelALG.h"
+#include "core/pools/SuperObjectPool.h"
+#include "core/tasks/ExceptionHandler.h"
 #include "engine/assets/Package.h"
 #include "engine/base/ScopeExit.h"
 

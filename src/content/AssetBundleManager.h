@@ -8,7 +8,7 @@
 #include "content/ABCache.h"
 #include "content/ABDependManager.h"
 #include "content/WaitForEvent.h"
-#include "core/SingtonMng.h"
+#include "core/registry/SingtonMng.h"
 
 namespace vorpel {
 

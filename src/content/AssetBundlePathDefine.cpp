@@ -1,6 +1,6 @@
 #include "content/AssetBundlePathDefine.h"
 
-#include "core/VorpelALG.h"
+#include "core/crypto/VorpelALG.h"
 #include "engine/io/Files.h"
 #include "engine/object/Class.h"
 #include "engine/world/Application.h"

@@ -1,7 +1,7 @@
 #include "content/AtlasRelative.h"
 
 #include "content/Loader.h"
-#include "core/ExceptionHandler.h"
+#include "core/tasks/ExceptionHandler.h"
 
 namespace vorpel {
 

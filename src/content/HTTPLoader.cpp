@@ -1,6 +1,6 @@
 #include "content/HTTPLoader.h"
 
-#include "core/YieldHelper.h"
+#include "core/registry/YieldHelper.h"
 #include "engine/assets/Form.h"
 #include "engine/assets/LoadQueue.h"
 #include "engine/assets/Package.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/VorpelALG.h"
+#include "core/crypto/VorpelALG.h"
 
 // The names that packages and script files have on the disk and on a content host.
 

@@ -5,7 +5,7 @@
 #include <unordered_set>
 
 #include "content/ABCache.h"
-#include "core/SingtonMng.h"
+#include "core/registry/SingtonMng.h"
 
 namespace vorpel {
 

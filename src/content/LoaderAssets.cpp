@@ -1,7 +1,7 @@
 #include "content/AssetCache.h"
 #include "content/AtlasRelative.h"
 #include "content/Loader.h"
-#include "core/YieldHelper.h"
+#include "core/registry/YieldHelper.h"
 #include "engine/assets/LoadQueue.h"
 #include "engine/assets/Package.h"
 #include "engine/io/HttpRequest.h"

@@ -1,6 +1,6 @@
 #include "content/AssetBundleManager.h"
 #include "content/Loader.h"
-#include "core/YieldHelper.h"
+#include "core/registry/YieldHelper.h"
 #include "engine/assets/Package.h"
 #include "engine/assets/Scenes.h"
 

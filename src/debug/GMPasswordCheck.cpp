@@ -1,6 +1,6 @@
 #include "debug/GMPasswordCheck.h"
 
-#include "core/DravoSQL.h"
+#include "core/storage/DravoSQL.h"
 #include "engine/authoring/Gui.h"
 #include "engine/world/World.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/assets/TextAsset.h"
-#include "engine/toolkit/InputField.h"
-#include "engine/toolkit/Text.h"
+#include "engine/toolkit/controls/InputField.h"
+#include "engine/toolkit/graphics/Text.h"
 
 namespace vorpel {
 

@@ -2,7 +2,7 @@
 
 #include "debug/GMPlugin.h"
 #include "engine/script/LuaState.h"
-#include "engine/toolkit/Button.h"
+#include "engine/toolkit/controls/Button.h"
 #include "engine/world/Required.h"
 
 namespace vorpel {

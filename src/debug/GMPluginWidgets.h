@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/toolkit/Dropdown.h"
-#include "engine/toolkit/InputField.h"
-#include "engine/toolkit/Toggle.h"
+#include "engine/toolkit/controls/Dropdown.h"
+#include "engine/toolkit/controls/InputField.h"
+#include "engine/toolkit/controls/Toggle.h"
 
 // The components that tie the command panel's controls to script texts.
 

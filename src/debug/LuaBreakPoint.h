@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "core/SingtonMng.h"
+#include "core/registry/SingtonMng.h"
 #include "engine/io/Tcp.h"
 #include "net/ConnectionProxy.h"
 #include "net/Packet.h"

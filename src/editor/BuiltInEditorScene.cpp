@@ -2,11 +2,11 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/toolkit/Canvas.h"
-#include "engine/toolkit/CanvasScaler.h"
-#include "engine/toolkit/InputField.h"
-#include "engine/toolkit/Text.h"
-#include "engine/toolkit/UIImage.h"
+#include "engine/toolkit/canvas/Canvas.h"
+#include "engine/toolkit/canvas/CanvasScaler.h"
+#include "engine/toolkit/canvas/UIImage.h"
+#include "engine/toolkit/controls/InputField.h"
+#include "engine/toolkit/graphics/Text.h"
 #include "ui/controls/buttons/TButton.h"
 #include "ui/controls/values/TSlider.h"
 

@@ -2,8 +2,8 @@
 
 #include "editor/Decimals.h"
 #include "editor/EditorMng.h"
-#include "engine/toolkit/InputField.h"
-#include "engine/toolkit/Text.h"
+#include "engine/toolkit/controls/InputField.h"
+#include "engine/toolkit/graphics/Text.h"
 #include "engine/world/Required.h"
 #include "ui/controls/buttons/TButton.h"
 #include "ui/controls/values/TSlider.h"

@@ -8,7 +8,7 @@
 #include "editor/LevelReader.h"
 #include "editor/LevelWriter.h"
 #include "engine/base/Within.h"
-#include "engine/toolkit/Canvas.h"
+#include "engine/toolkit/canvas/Canvas.h"
 #include "engine/world/World.h"
 #include "ui/controls/values/TSlider.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SingtonMng.h"
+#include "core/registry/SingtonMng.h"
 #include "net/ConnectionProxy.h"
 #include "net/Packet.h"
 #include "net/SynchronizedQueue.h"

@@ -2,9 +2,9 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/device/Screen.h"
-#include "engine/toolkit/Button.h"
-#include "engine/toolkit/RawImage.h"
-#include "engine/toolkit/Text.h"
+#include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/graphics/RawImage.h"
+#include "engine/toolkit/graphics/Text.h"
 #include "engine/world/Required.h"
 
 namespace vorpel {

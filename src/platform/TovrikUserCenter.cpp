@@ -4,7 +4,7 @@
 
 #include "content/HTTPLoader.h"
 #include "content/Loader.h"
-#include "core/CryptographHelper.h"
+#include "core/crypto/CryptographHelper.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Json.h"
 #include "engine/base/Within.h"

@@ -5,7 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Image.h"
 #include "engine/render/Camera.h"
-#include "engine/toolkit/Canvas.h"
+#include "engine/toolkit/canvas/Canvas.h"
 #include "engine/world/Scene.h"
 #include "engine/world/World.h"
 #include "support/ChildProcess.h"

@@ -1,4 +1,4 @@
-#include "core/SingtonMng.h"
+#include "core/registry/SingtonMng.h"
 #include "support/EngineTest.h"
 #include "support/HttpHost.h"
 #include "support/TestAssets.h"

@@ -1,4 +1,4 @@
-#include "core/LuaSvr.h"
+#include "core/scripting/LuaSvr.h"
 #include "engine/script/Stack.h"
 #include "engine/world/Scene.h"
 #include "support/EngineTest.h"

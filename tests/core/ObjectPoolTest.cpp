@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "core/SuperObjectPool.h"
+#include "core/pools/SuperObjectPool.h"
 
 namespace vorpel {
 namespace {

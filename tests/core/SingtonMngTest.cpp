@@ -1,8 +1,8 @@
 #include <thread>
 
-#include "core/SingtonMng.h"
-#include "core/UnityDispatcher.h"
-#include "core/YieldHelper.h"
+#include "core/registry/SingtonMng.h"
+#include "core/registry/YieldHelper.h"
+#include "core/tasks/UnityDispatcher.h"
 #include "support/EngineTest.h"
 
 namespace vorpel {

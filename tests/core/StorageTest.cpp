@@ -1,8 +1,8 @@
 #include <csignal>
 
-#include "core/CustomCryptograph.h"
-#include "core/DravoSQL.h"
-#include "core/QuickAcessUtils.h"
+#include "core/crypto/CustomCryptograph.h"
+#include "core/storage/DravoSQL.h"
+#include "core/storage/QuickAcessUtils.h"
 #include "engine/io/Files.h"
 #include "support/ChildProcess.h"
 #include "support/EngineTest.h"

@@ -1,6 +1,6 @@
 #include "editor/LevelFixture.h"
-#include "engine/toolkit/InputField.h"
-#include "engine/toolkit/Text.h"
+#include "engine/toolkit/controls/InputField.h"
+#include "engine/toolkit/graphics/Text.h"
 #include "engine/world/Gizmos.h"
 #include "ui/controls/buttons/TButton.h"
 #include "ui/controls/values/TSlider.h"

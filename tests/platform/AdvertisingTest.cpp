@@ -1,6 +1,6 @@
 #include <thread>
 
-#include "core/UnityDispatcher.h"
+#include "core/tasks/UnityDispatcher.h"
 #include "platform/services/TovrikSDK_AppLovinMAX.h"
 #include "support/EngineTest.h"
 

@@ -1,6 +1,6 @@
 #include "content/AppConfig.h"
-#include "core/SingtonMng.h"
-#include "core/UnityDispatcher.h"
+#include "core/registry/SingtonMng.h"
+#include "core/tasks/UnityDispatcher.h"
 #include "engine/world/PlayerPrefs.h"
 #include "engine/world/Scene.h"
 #include "platform/bridge/NativeExtension.h"

@@ -5,7 +5,7 @@
 #include "cli/Packer.h"
 #include "content/AssetBundlePathDefine.h"
 #include "content/HTTPLoader.h"
-#include "core/QuickAcessUtils.h"
+#include "core/storage/QuickAcessUtils.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/io/Ed25519.h"
 #include "support/ChildProcess.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Sprite.h"
-#include "engine/toolkit/Canvas.h"
+#include "engine/toolkit/canvas/Canvas.h"
 #include "support/EngineTest.h"
 
 namespace vorpel {

@@ -1,6 +1,6 @@
 #include "engine/skeleton/Skeleton.h"
 
-#include "engine/toolkit/VertexBuffer.h"
+#include "engine/toolkit/base/VertexBuffer.h"
 
 namespace vorpel {
 namespace {

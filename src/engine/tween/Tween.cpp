@@ -1,7 +1,7 @@
 #include "engine/tween/Tween.h"
 
-#include "engine/toolkit/CanvasGroup.h"
-#include "engine/toolkit/Graphic.h"
+#include "engine/toolkit/canvas/CanvasGroup.h"
+#include "engine/toolkit/canvas/Graphic.h"
 #include "engine/world/World.h"
 
 namespace vorpel {

@@ -1,6 +1,6 @@
 #include "platform/services/AdUnits.h"
 
-#include "core/UnityDispatcher.h"
+#include "core/tasks/UnityDispatcher.h"
 #include "platform/services/ReportText.h"
 
 namespace vorpel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/toolkit/Button.h"
+#include "engine/toolkit/controls/Button.h"
 #include "ui/controls/screens/MediatorAnim.h"
 
 namespace vorpel {

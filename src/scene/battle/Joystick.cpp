@@ -1,6 +1,6 @@
 #include "scene/battle/Joystick.h"
 
-#include "engine/toolkit/VirtualJoystick.h"
+#include "engine/toolkit/controls/VirtualJoystick.h"
 #include "engine/world/Required.h"
 
 namespace vorpel {

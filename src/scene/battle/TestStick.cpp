@@ -1,8 +1,8 @@
 #include "scene/battle/TestStick.h"
 
-#include "engine/toolkit/Canvas.h"
-#include "engine/toolkit/EventSystem.h"
-#include "engine/toolkit/ScreenPoints.h"
+#include "engine/toolkit/base/ScreenPoints.h"
+#include "engine/toolkit/canvas/Canvas.h"
+#include "engine/toolkit/canvas/EventSystem.h"
 #include "engine/world/Required.h"
 
 namespace vorpel {

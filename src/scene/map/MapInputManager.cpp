@@ -2,7 +2,7 @@
 
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
-#include "engine/toolkit/ScreenPoints.h"
+#include "engine/toolkit/base/ScreenPoints.h"
 #include "engine/world/Required.h"
 
 namespace vorpel {

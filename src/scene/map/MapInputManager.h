@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/animation/AnimationCurve.h"
-#include "engine/toolkit/Canvas.h"
-#include "engine/toolkit/EventHandlers.h"
-#include "engine/toolkit/UIBehaviour.h"
+#include "engine/toolkit/base/EventHandlers.h"
+#include "engine/toolkit/base/UIBehaviour.h"
+#include "engine/toolkit/canvas/Canvas.h"
 
 namespace vorpel {
 

@@ -6,7 +6,7 @@
 #include "engine/audio/Voice.h"
 #include "engine/object/Callback.h"
 #include "engine/render/Texture2D.h"
-#include "engine/toolkit/RawImage.h"
+#include "engine/toolkit/graphics/RawImage.h"
 #include "engine/video/VideoClip.h"
 
 namespace vorpel {

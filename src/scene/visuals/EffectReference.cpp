@@ -3,7 +3,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Renderer.h"
-#include "engine/toolkit/Canvas.h"
+#include "engine/toolkit/canvas/Canvas.h"
 
 namespace vorpel {
 namespace {

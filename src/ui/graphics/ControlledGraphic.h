@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/toolkit/Graphic.h"
+#include "engine/toolkit/canvas/Graphic.h"
 #include "engine/world/World.h"
 #include "ui/graphics/TEffectUtils.h"
 #include "ui/graphics/TGUIController.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Texture2D.h"
-#include "engine/toolkit/VertexBuffer.h"
+#include "engine/toolkit/base/VertexBuffer.h"
 #include "ui/graphics/GUIMaterialData.h"
 
 namespace vorpel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/toolkit/Graphic.h"
+#include "engine/toolkit/canvas/Graphic.h"
 
 namespace vorpel {
 

@@ -1,6 +1,6 @@
 #include "ui/graphics/TPixelMask.h"
 
-#include "engine/toolkit/ScreenPoints.h"
+#include "engine/toolkit/base/ScreenPoints.h"
 #include "ui/graphics/ShaderNameIDCache.h"
 
 namespace vorpel {

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/toolkit/EventHandlers.h"
+#include "engine/toolkit/base/EventHandlers.h"
 #include "ui/graphics/TRawImage.h"
 
 namespace vorpel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/toolkit/RawImage.h"
+#include "engine/toolkit/graphics/RawImage.h"
 #include "ui/graphics/ControlledGraphic.h"
 
 namespace vorpel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/toolkit/UIImage.h"
+#include "engine/toolkit/canvas/UIImage.h"
 #include "ui/graphics/ControlledGraphic.h"
 
 namespace vorpel {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Sprite.h"
-#include "engine/toolkit/Text.h"
+#include "engine/toolkit/graphics/Text.h"
 
 namespace vorpel {
 

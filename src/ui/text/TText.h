@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/toolkit/Text.h"
+#include "engine/toolkit/graphics/Text.h"
 #include "ui/graphics/ControlledGraphic.h"
 #include "ui/text/GlyphRows.h"
 #include "ui/text/sdf/SDFGenerateInfo.h"

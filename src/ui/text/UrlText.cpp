@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
-#include "engine/toolkit/ScreenPoints.h"
+#include "engine/toolkit/base/ScreenPoints.h"
 
 namespace vorpel {
 

@@ -1,10 +1,10 @@
-#include "engine/toolkit/Button.h"
-#include "engine/toolkit/CanvasGroup.h"
-#include "engine/toolkit/EventRelay.h"
-#include "engine/toolkit/EventSystem.h"
-#include "engine/toolkit/Slider.h"
-#include "engine/toolkit/Toggle.h"
-#include "engine/toolkit/UIImage.h"
+#include "engine/toolkit/canvas/CanvasGroup.h"
+#include "engine/toolkit/canvas/EventSystem.h"
+#include "engine/toolkit/canvas/UIImage.h"
+#include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/controls/Slider.h"
+#include "engine/toolkit/controls/Toggle.h"
+#include "engine/toolkit/events/EventRelay.h"
 #include "support/UITest.h"
 
 namespace vorpel {

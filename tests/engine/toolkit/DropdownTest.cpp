@@ -1,6 +1,6 @@
-#include "engine/toolkit/Dropdown.h"
-#include "engine/toolkit/Toggle.h"
-#include "engine/toolkit/UIImage.h"
+#include "engine/toolkit/canvas/UIImage.h"
+#include "engine/toolkit/controls/Dropdown.h"
+#include "engine/toolkit/controls/Toggle.h"
 #include "support/UITest.h"
 
 namespace vorpel {

@@ -1,6 +1,6 @@
 #include "engine/device/Screen.h"
-#include "engine/toolkit/InputField.h"
-#include "engine/toolkit/UIImage.h"
+#include "engine/toolkit/canvas/UIImage.h"
+#include "engine/toolkit/controls/InputField.h"
 #include "support/UITest.h"
 
 namespace vorpel {

@@ -1,7 +1,7 @@
-#include "engine/toolkit/ContentSizeFitter.h"
-#include "engine/toolkit/GridLayoutGroup.h"
-#include "engine/toolkit/LayoutElement.h"
-#include "engine/toolkit/LinearLayoutGroup.h"
+#include "engine/toolkit/layout/ContentSizeFitter.h"
+#include "engine/toolkit/layout/GridLayoutGroup.h"
+#include "engine/toolkit/layout/LayoutElement.h"
+#include "engine/toolkit/layout/LinearLayoutGroup.h"
 #include "support/Allocations.h"
 #include "support/UITest.h"
 

@@ -1,7 +1,7 @@
 #include "engine/base/Utf.h"
-#include "engine/toolkit/CanvasScaler.h"
-#include "engine/toolkit/ContentSizeFitter.h"
-#include "engine/toolkit/Text.h"
+#include "engine/toolkit/canvas/CanvasScaler.h"
+#include "engine/toolkit/graphics/Text.h"
+#include "engine/toolkit/layout/ContentSizeFitter.h"
 #include "support/UITest.h"
 
 namespace vorpel {

@@ -1,5 +1,5 @@
 #include "engine/audio/SoundDevice.h"
-#include "engine/toolkit/RawImage.h"
+#include "engine/toolkit/graphics/RawImage.h"
 #include "scene/audio/AudioManager.h"
 #include "scene/audio/PlaySound.h"
 #include "support/Sounds.h"

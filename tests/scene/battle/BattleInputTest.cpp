@@ -1,7 +1,7 @@
 #include "engine/physics/BoxCollider.h"
-#include "engine/toolkit/PhysicsRaycaster.h"
-#include "engine/toolkit/RawImage.h"
-#include "engine/toolkit/VirtualJoystick.h"
+#include "engine/toolkit/canvas/PhysicsRaycaster.h"
+#include "engine/toolkit/controls/VirtualJoystick.h"
+#include "engine/toolkit/graphics/RawImage.h"
 #include "scene/battle/Joystick.h"
 #include "support/UITest.h"
 

@@ -1,4 +1,4 @@
-#include "engine/toolkit/RawImage.h"
+#include "engine/toolkit/graphics/RawImage.h"
 #include "scene/map/MapInputManager.h"
 #include "support/UITest.h"
 

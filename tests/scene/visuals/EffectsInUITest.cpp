@@ -1,6 +1,6 @@
 #include "engine/animation/Animator.h"
-#include "engine/toolkit/Canvas.h"
-#include "engine/toolkit/RawImage.h"
+#include "engine/toolkit/canvas/Canvas.h"
+#include "engine/toolkit/graphics/RawImage.h"
 #include "scene/visuals/EffectReference.h"
 #include "scene/visuals/TowerEnv.h"
 #include "support/PixelTest.h"

@@ -1,4 +1,4 @@
-#include "engine/toolkit/EventSystem.h"
+#include "engine/toolkit/canvas/EventSystem.h"
 #include "support/ControlTest.h"
 #include "support/TestAssets.h"
 #include "ui/controls/buttons/ButtonScale.h"

@@ -1,6 +1,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
-#include "engine/toolkit/UIImage.h"
+#include "engine/toolkit/canvas/UIImage.h"
 #include "support/EngineTest.h"
 #include "ui/controls/animation/FrameListAnimations.h"
 

@@ -1,4 +1,4 @@
-#include "engine/toolkit/Button.h"
+#include "engine/toolkit/controls/Button.h"
 #include "support/ControlTest.h"
 #include "ui/controls/input/DragHandler.h"
 #include "ui/controls/input/EDDragHandler.h"

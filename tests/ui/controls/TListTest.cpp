@@ -1,7 +1,7 @@
 #include <random>
 #include <set>
 
-#include "engine/toolkit/UIImage.h"
+#include "engine/toolkit/canvas/UIImage.h"
 #include "support/Allocations.h"
 #include "support/UITest.h"
 #include "ui/controls/lists/TList.h"

@@ -1,4 +1,4 @@
-#include "engine/toolkit/UIImage.h"
+#include "engine/toolkit/canvas/UIImage.h"
 #include "support/UITest.h"
 #include "ui/controls/lists/TScroller.h"
 

@@ -1,5 +1,5 @@
 #include "engine/render/Material.h"
-#include "engine/toolkit/CanvasGroup.h"
+#include "engine/toolkit/canvas/CanvasGroup.h"
 #include "support/Allocations.h"
 #include "support/EngineTest.h"
 #include "ui/controls/animation/AnimationTool.h"

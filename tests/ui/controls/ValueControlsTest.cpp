@@ -1,5 +1,5 @@
 #include "engine/assets/Resources.h"
-#include "engine/toolkit/Text.h"
+#include "engine/toolkit/graphics/Text.h"
 #include "support/ControlTest.h"
 #include "support/TestAssets.h"
 #include "ui/controls/buttons/TButton.h"

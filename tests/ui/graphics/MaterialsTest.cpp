@@ -1,4 +1,4 @@
-#include "engine/toolkit/Button.h"
+#include "engine/toolkit/controls/Button.h"
 #include "support/Allocations.h"
 #include "support/Scenery.h"
 #include "support/UITest.h"

@@ -1,6 +1,6 @@
 #include "TextWidgets.h"
 #include "engine/io/Files.h"
-#include "engine/toolkit/InputField.h"
+#include "engine/toolkit/controls/InputField.h"
 #include "support/GameTest.h"
 #include "support/PixelTest.h"
 #include "ui/text/RichText.h"

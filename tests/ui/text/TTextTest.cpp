@@ -1,5 +1,5 @@
 #include "TextWidgets.h"
-#include "engine/toolkit/CanvasSystem.h"
+#include "engine/toolkit/canvas/CanvasSystem.h"
 #include "support/Allocations.h"
 #include "ui/text/BitmapText.h"
 #include "ui/text/NumberFormat.h"

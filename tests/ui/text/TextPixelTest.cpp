@@ -1,4 +1,4 @@
-#include "engine/toolkit/UIImage.h"
+#include "engine/toolkit/canvas/UIImage.h"
 #include "support/PixelTest.h"
 #include "support/TextFonts.h"
 #include "support/UITest.h"

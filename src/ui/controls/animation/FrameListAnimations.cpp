@@ -2,7 +2,7 @@
 
 #include "content/Atlas.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/toolkit/UIImage.h"
+#include "engine/toolkit/canvas/UIImage.h"
 #include "ui/text/TText.h"
 
 namespace vorpel {

@@ -1,7 +1,7 @@
 #include "ui/controls/animation/GraphicTweens.h"
 
-#include "engine/toolkit/CanvasGroup.h"
-#include "engine/toolkit/Graphic.h"
+#include "engine/toolkit/canvas/CanvasGroup.h"
+#include "engine/toolkit/canvas/Graphic.h"
 
 namespace vorpel {
 

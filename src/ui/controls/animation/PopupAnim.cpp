@@ -1,6 +1,6 @@
 #include "ui/controls/animation/PopupAnim.h"
 
-#include "engine/toolkit/CanvasGroup.h"
+#include "engine/toolkit/canvas/CanvasGroup.h"
 #include "ui/controls/animation/GraphicTweens.h"
 #include "ui/controls/animation/TransformTweens.h"
 

@@ -1,6 +1,6 @@
 #include "ui/controls/animation/TransformTweens.h"
 
-#include "core/Bezier.h"
+#include "core/math/Bezier.h"
 
 namespace vorpel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/toolkit/EventHandlers.h"
+#include "engine/toolkit/base/EventHandlers.h"
 
 namespace vorpel {
 

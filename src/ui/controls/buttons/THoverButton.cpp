@@ -1,8 +1,8 @@
 #include "ui/controls/buttons/THoverButton.h"
 
 #include "engine/device/Input.h"
-#include "engine/toolkit/Canvas.h"
-#include "engine/toolkit/ScreenPoints.h"
+#include "engine/toolkit/base/ScreenPoints.h"
+#include "engine/toolkit/canvas/Canvas.h"
 #include "engine/world/Required.h"
 
 namespace vorpel {

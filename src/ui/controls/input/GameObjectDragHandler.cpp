@@ -1,8 +1,8 @@
 #include "ui/controls/input/GameObjectDragHandler.h"
 
 #include "engine/device/Screen.h"
-#include "engine/toolkit/Canvas.h"
-#include "engine/toolkit/ScreenPoints.h"
+#include "engine/toolkit/base/ScreenPoints.h"
+#include "engine/toolkit/canvas/Canvas.h"
 #include "engine/world/Required.h"
 
 namespace vorpel {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/toolkit/EventHandlers.h"
-#include "engine/toolkit/UIBehaviour.h"
+#include "engine/toolkit/base/EventHandlers.h"
+#include "engine/toolkit/base/UIBehaviour.h"
 
 namespace vorpel {
 

@@ -3,7 +3,7 @@
 #include "engine/device/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/toolkit/EventSystem.h"
+#include "engine/toolkit/canvas/EventSystem.h"
 #include "engine/world/Required.h"
 
 namespace vorpel {

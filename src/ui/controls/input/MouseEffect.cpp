@@ -2,8 +2,8 @@
 
 #include "engine/base/ScopeExit.h"
 #include "engine/device/Input.h"
-#include "engine/toolkit/Canvas.h"
-#include "engine/toolkit/ScreenPoints.h"
+#include "engine/toolkit/base/ScreenPoints.h"
+#include "engine/toolkit/canvas/Canvas.h"
 #include "engine/world/Required.h"
 
 namespace vorpel {

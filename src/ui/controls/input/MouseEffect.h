@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EasyObjectPool.h"
+#include "core/pools/EasyObjectPool.h"
 #include "engine/world/Behaviour.h"
 
 namespace vorpel {

@@ -2,7 +2,7 @@
 
 #include "engine/device/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/toolkit/Button.h"
+#include "engine/toolkit/controls/Button.h"
 
 namespace vorpel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/toolkit/Event.h"
-#include "engine/toolkit/EventHandlers.h"
+#include "engine/toolkit/base/EventHandlers.h"
+#include "engine/toolkit/events/Event.h"
 
 namespace vorpel {
 

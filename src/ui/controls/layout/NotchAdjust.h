@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/toolkit/UIBehaviour.h"
+#include "engine/toolkit/base/UIBehaviour.h"
 
 namespace vorpel {
 

@@ -1,7 +1,7 @@
 #include "ui/controls/layout/NotchSafeArea.h"
 
 #include "engine/device/Screen.h"
-#include "engine/toolkit/Canvas.h"
+#include "engine/toolkit/canvas/Canvas.h"
 #include "engine/world/Required.h"
 
 namespace vorpel {

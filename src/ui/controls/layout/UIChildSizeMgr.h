@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/toolkit/LayoutGroup.h"
+#include "engine/toolkit/layout/LayoutGroup.h"
 
 namespace vorpel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EasyObjectPool.h"
+#include "core/pools/EasyObjectPool.h"
 #include "ui/controls/lists/ListEntries.h"
 #include "ui/controls/lists/TScroller.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/toolkit/EventHandlers.h"
+#include "engine/toolkit/base/EventHandlers.h"
 #include "ui/controls/references/ReferGameObjects.h"
 
 namespace vorpel {

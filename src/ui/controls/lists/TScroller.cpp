@@ -1,7 +1,7 @@
 #include "ui/controls/lists/TScroller.h"
 
 #include "engine/render/Camera.h"
-#include "engine/toolkit/ScreenPoints.h"
+#include "engine/toolkit/base/ScreenPoints.h"
 
 namespace vorpel {
 namespace {

@@ -1,6 +1,6 @@
 #include "ui/controls/references/VariedChildren.h"
 
-#include "engine/toolkit/LayoutGroup.h"
+#include "engine/toolkit/layout/LayoutGroup.h"
 #include "engine/world/Required.h"
 
 namespace vorpel {

@@ -1,6 +1,6 @@
 #include "ui/controls/screens/UIAutoPath.h"
 
-#include "core/YieldHelper.h"
+#include "core/registry/YieldHelper.h"
 #include "ui/controls/screens/UIAutoRoot.h"
 
 namespace vorpel {

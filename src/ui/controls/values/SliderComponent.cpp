@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "engine/toolkit/Slider.h"
-#include "engine/toolkit/Text.h"
+#include "engine/toolkit/controls/Slider.h"
+#include "engine/toolkit/graphics/Text.h"
 #include "engine/world/Required.h"
 #include "ui/graphics/TImage.h"
 

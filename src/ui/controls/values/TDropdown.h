@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/toolkit/Dropdown.h"
+#include "engine/toolkit/controls/Dropdown.h"
 
 namespace vorpel {
 

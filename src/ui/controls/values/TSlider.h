@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/toolkit/Slider.h"
+#include "engine/toolkit/controls/Slider.h"
 
 namespace vorpel {
 

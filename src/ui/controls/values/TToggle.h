@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/toolkit/Toggle.h"
+#include "engine/toolkit/controls/Toggle.h"
 
 namespace vorpel {
 

@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "engine/base/ScopeExit.h"
-#include "engine/toolkit/Button.h"
-#include "engine/toolkit/Slider.h"
+#include "engine/toolkit/controls/Button.h"
+#include "engine/toolkit/controls/Slider.h"
 
 namespace vorpel {
 namespace {

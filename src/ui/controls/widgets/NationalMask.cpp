@@ -1,6 +1,6 @@
 #include "ui/controls/widgets/NationalMask.h"
 
-#include "engine/toolkit/RawImage.h"
+#include "engine/toolkit/graphics/RawImage.h"
 #include "engine/world/Required.h"
 
 namespace vorpel {

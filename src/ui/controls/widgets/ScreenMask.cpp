@@ -1,8 +1,8 @@
 #include "ui/controls/widgets/ScreenMask.h"
 
 #include "engine/device/Screen.h"
-#include "engine/toolkit/Canvas.h"
-#include "engine/toolkit/ScreenPoints.h"
+#include "engine/toolkit/base/ScreenPoints.h"
+#include "engine/toolkit/canvas/Canvas.h"
 #include "engine/world/Required.h"
 #include "ui/controls/animation/MaterialTweens.h"
 #include "ui/controls/buttons/TButton.h"

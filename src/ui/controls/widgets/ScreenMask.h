@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/toolkit/EventHandlers.h"
-#include "engine/toolkit/UIImage.h"
+#include "engine/toolkit/base/EventHandlers.h"
+#include "engine/toolkit/canvas/UIImage.h"
 
 namespace vorpel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/toolkit/Axis.h"
-#include "engine/toolkit/EventHandlers.h"
+#include "engine/toolkit/base/Axis.h"
+#include "engine/toolkit/base/EventHandlers.h"
 #include "ui/graphics/TEmptyGraphic.h"
 
 namespace vorpel {

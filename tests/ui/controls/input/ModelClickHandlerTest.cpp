@@ -1,6 +1,6 @@
 #include "engine/physics/BoxCollider.h"
-#include "engine/toolkit/Canvas.h"
-#include "engine/toolkit/RawImage.h"
+#include "engine/toolkit/canvas/Canvas.h"
+#include "engine/toolkit/graphics/RawImage.h"
 #include "support/EngineTest.h"
 #include "support/Scenery.h"
 #include "ui/controls/input/ModelClickHandler.h"

@@ -1,0 +1,48 @@
+#include "core/scripting/LuaCMDHelper.h"
+
+#include "engine/assets/TextAsset.h"
+#include "engine/script/LuaState.h"
+#include "engine/script/Stack.h"
+
+namespace vorpel {
+namespace {
+
+std::optional<std::string> ChunkIn(const Value& source) {
+    if (source.GetKind() == Kind::Text) return source.GetText();
+    if (source.GetKind() == Kind::Bytes) return std::string(AsText(*source.GetBytes()));
+    const TextAsset* asset = source.GetKind() == Kind::Object ? source.GetObject().As<TextAsset>() : nullptr;
+    return asset ? std::optional<std::string>(asset->Text()) : std::nullopt;
+}
+
+int RunChunk(lua_State* L) {
+    constexpr int handler = 2;
+    lua_settop(L, 1);
+    const std::optional<std::string> chunk = ChunkIn(ReadAny(L, 1));
+    if (!chunk) {
+        lua_pushnil(L);
+        return 1;
+    }
+    PushErrorHandler(L);
+    if (luaL_loadbuffer(L, chunk->data(), chunk->size(), "tmp require") != 0) lua_error(L);
+    if (lua_pcall(L, 0, LUA_MULTRET, handler) == 0) return lua_gettop(L) - handler;
+    LuaState::ReportError(TextAt(L, -1));
+    return 0;
+}
+
+int RequireBytes(lua_State* L) {
+    return WithScriptErrors(L, [L] { return RunChunk(L); });
+}
+
+} // namespace
+
+void LuaCMDHelper::Open(LuaState& state) {
+    const auto failure = state.Protected([](lua_State* L) {
+        lua_newtable(L);
+        lua_pushcfunction(L, RequireBytes);
+        lua_setfield(L, -2, "require_bytes");
+        lua_setglobal(L, "LuaCMD");
+    });
+    if (failure) throw Error(*failure);
+}
+
+} // namespace vorpel

@@ -1,0 +1,23 @@
+#include "engine/toolkit/canvas/CanvasScaler.h"
+
+#include "engine/toolkit/canvas/Canvas.h"
+
+namespace vorpel {
+
+void CanvasScaler::Describe(Class<CanvasScaler, UIBehaviour>& c) {
+    c.RunsInEditMode();
+    c.Field<&CanvasScaler::referenceResolution>("referenceResolution", Authored | Scripted);
+}
+VORPEL_REGISTER_TOOLKIT(CanvasScaler);
+
+float CanvasScaler::ScaleFor(Vector2 pixels) const {
+    const float scale =
+        std::min(DivideOr(pixels.x, referenceResolution.x, 0), DivideOr(pixels.y, referenceResolution.y, 0));
+    return scale > 0 ? scale : 1;
+}
+
+void CanvasScaler::Refit() {
+    if (auto* canvas = gameObject().GetComponent<Canvas>()) canvas->Fit();
+}
+
+} // namespace vorpel

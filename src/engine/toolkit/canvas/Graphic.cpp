@@ -1,0 +1,149 @@
+#include "engine/toolkit/canvas/Graphic.h"
+
+#include "engine/base/ScopeExit.h"
+#include "engine/render/Texture2D.h"
+#include "engine/toolkit/base/EventHandlers.h"
+#include "engine/toolkit/canvas/CanvasSystem.h"
+#include "engine/toolkit/canvas/Layout.h"
+
+namespace vorpel {
+namespace {
+
+Static<Ref<Material>> defaultUIMaterial;
+
+} // namespace
+
+void Graphic::Describe(Class<Graphic, UIBehaviour>& c) {
+    c.RunsInEditMode();
+    c.Property<&Graphic::GetColor, &Graphic::SetColor>("color", Authored | Scripted);
+    c.Field<&Graphic::raycastTarget>("raycastTarget", Authored | Scripted);
+    c.Field<&Graphic::material>("material", Authored);
+    c.Property<&Graphic::GetMaterial, &Graphic::SetMaterial>("material");
+    c.Property<&Graphic::MainTexture>("mainTexture");
+    c.Property<&Graphic::GetCanvas>("canvas");
+    c.Property<&Graphic::rectTransform>("rectTransform");
+    c.Method<&Graphic::SetLayoutDirty>("SetLayoutDirty");
+    c.Method<&Graphic::SetVerticesDirty>("SetVerticesDirty");
+    c.Method<&Graphic::SetMaterialDirty>("SetMaterialDirty");
+    c.Method<&Graphic::SetAllDirty>("SetAllDirty");
+    c.Method<&Graphic::SetNativeSize>("SetNativeSize");
+}
+VORPEL_REGISTER_TOOLKIT(Graphic);
+
+Ref<Material> Graphic::DefaultMaterial() {
+    if (!*defaultUIMaterial) defaultUIMaterial = Material::OfShader("Vorpel/Transparent");
+    return *defaultUIMaterial;
+}
+
+void Graphic::SetTint(const Color& value) {
+    if (std::exchange(tint, value) != value) CanvasSystem::Get().NoteLookChange();
+}
+
+Ref<Material> Graphic::GetMaterial() {
+    return material ? material : DefaultMaterial();
+}
+
+void Graphic::SetMaterial(Ref<Material> value) {
+    material = std::move(value);
+    SetMaterialDirty();
+}
+
+Ref<Texture> Graphic::MainTexture() {
+    if (Ref<Texture> own = material ? material->MainTexture() : nullptr) return own;
+    return Texture2D::White();
+}
+
+Canvas* Graphic::GetCanvas() const {
+    return gameObject().GetComponentInParent<Canvas>();
+}
+
+void Graphic::SetLayoutDirty() {
+    if (IsActiveAndEnabled() && !isPopulating) Layout::MarkForRebuild(transform());
+}
+
+void Graphic::SetVerticesDirty() {
+    if (!isPopulating) MarkDirty(isMeshDirty);
+}
+
+void Graphic::SetMaterialDirty() {
+    MarkDirty(isMaterialDirty);
+}
+
+void Graphic::SetAllDirty() {
+    SetLayoutDirty();
+    SetVerticesDirty();
+    SetMaterialDirty();
+}
+
+void Graphic::MarkDirty(bool& flag) {
+    if (!IsActiveAndEnabled()) return;
+    flag = true;
+    if (!std::exchange(isQueued, true)) CanvasSystem::Get().QueueRebuild(*this);
+}
+
+bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) {
+    for (const Transform* place = &transform(); place; place = place->Parent()) {
+        for (Component* component : place->gameObject().Components()) {
+            auto* filter = component->As<IRaycastFilter>();
+            if (filter && !filter->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
+        }
+    }
+    return true;
+}
+
+void Graphic::Rebuild() {
+    isQueued = false;
+    if (!IsActiveAndEnabled()) return;
+    if (std::exchange(isMeshDirty, false)) Guarded([this] { UpdateGeometry(); });
+    if (std::exchange(isMaterialDirty, false)) Guarded([this] { UpdateMaterial(); });
+}
+
+void Graphic::OnEnable() {
+    CanvasSystem::Get().NoteTreeChange();
+    SetAllDirty();
+}
+
+void Graphic::OnDisable() {
+    CanvasSystem::Get().NoteTreeChange();
+    Layout::MarkForRebuild(transform());
+}
+
+void Graphic::OnRectTransformDimensionsChange() {
+    SetLayoutDirty();
+    SetVerticesDirty();
+}
+
+void Graphic::OnTransformParentChanged() {
+    SetAllDirty();
+}
+
+void Graphic::OnPopulateMesh(VertexBuffer& vh) {
+    vh.AddQuad(rectTransform().GetRect(), ToColor32(color), {0, 0, 1, 1});
+}
+
+void Graphic::UpdateGeometry() {
+    if (std::exchange(isPopulating, true)) return;
+    bool isWhole = false;
+    const ScopeExit finish([&] {
+        isPopulating = false;
+        if (!isWhole) built.mesh.Clear();
+    });
+    ++built.meshVersion;
+    CanvasSystem::Get().NoteLookChange();
+    built.mesh.Clear();
+    OnPopulateMesh(built.mesh);
+    isWhole = true;
+}
+
+void Graphic::UpdateMaterial() {
+    built.material = GetMaterial();
+    built.texture = MainTexture();
+    CanvasSystem::Get().NoteLookChange();
+}
+
+void Graphic::TakeSize(Vector2 size) {
+    rectTransform().SetAnchorMax(rectTransform().AnchorMin());
+    rectTransform().SetSizeDelta(size);
+}
+
+} // namespace vorpel
