@@ -64,11 +64,22 @@ protected:
     MemberOptions AddField(std::string_view name, unsigned access, bool isStatic, const TypeInfo* type,
                            Value (*get)(void*), void (*set)(void*, const Value&));
 
+    template <class Get, class Set>
+    MemberOptions CrossingOnStack(MemberOptions options) {
+        if constexpr (!std::is_void_v<Get>) {
+            if constexpr (Get::getsOnStack) info.members.back().getOnStack = Get::GetOnStack;
+        }
+        if constexpr (!std::is_void_v<Set>) {
+            if constexpr (Set::setsOnStack) info.members.back().setOnStack = Set::SetOnStack;
+        }
+        return options;
+    }
+
     template <class Call>
     MemberOptions AddMethod(std::string_view name, unsigned access, bool isStatic,
                             Member::Role role = Member::Role::Method) {
         MemberOptions options = AddMethod(name, access, isStatic, role, Call::result, Call::parameters, Call::Run);
-        if constexpr (Call::isNumeric) info.members.back().callNumeric = Call::RunOnStack;
+        if constexpr (Call::isOnStack) info.members.back().callOnStack = Call::RunOnStack;
         return options;
     }
 
@@ -91,8 +102,8 @@ public:
     template <auto pointer>
     MemberOptions Field(std::string_view name, unsigned access = Scripted) {
         using Data = thunks::Data<pointer, T>;
-        return AddField(name, access, !std::is_member_pointer_v<decltype(pointer)>, &Data::Type::type, Data::Get,
-                        Data::Set);
+        return CrossingOnStack<Data, Data>(AddField(name, access, !std::is_member_pointer_v<decltype(pointer)>,
+                                                    &Data::Type::type, Data::Get, Data::Set));
     }
 
     /// A getter and a setter, both methods or both static. Either may be `nullptr`.
@@ -102,13 +113,15 @@ public:
             !std::is_member_pointer_v<decltype(getter)> && !std::is_member_pointer_v<decltype(setter)>;
         if constexpr (std::is_null_pointer_v<decltype(setter)>) {
             using Get = thunks::CallOf<getter, T>;
-            return AddField(name, access, isStatic, Get::result, Get::Get, nullptr);
+            return CrossingOnStack<Get, void>(AddField(name, access, isStatic, Get::result, Get::Get, nullptr));
         } else if constexpr (std::is_null_pointer_v<decltype(getter)>) {
             using Set = thunks::CallOf<setter, T>;
-            return AddField(name, access & ~Readable, isStatic, Set::parameters[0], nullptr, Set::Set);
+            return CrossingOnStack<void, Set>(
+                AddField(name, access & ~Readable, isStatic, Set::parameters[0], nullptr, Set::Set));
         } else {
+            using Get = thunks::CallOf<getter, T>;
             using Set = thunks::CallOf<setter, T>;
-            return AddField(name, access, isStatic, Set::parameters[0], thunks::CallOf<getter, T>::Get, Set::Set);
+            return CrossingOnStack<Get, Set>(AddField(name, access, isStatic, Set::parameters[0], Get::Get, Set::Set));
         }
     }
 
@@ -116,14 +129,16 @@ public:
     template <class Getter>
     MemberOptions Property(std::string_view name, Getter) {
         using Get = LambdaCall<Getter, std::is_invocable_v<Getter>>;
-        return AddField(name, Readable, std::is_invocable_v<Getter>, Get::result, Get::Get, nullptr);
+        return CrossingOnStack<Get, void>(
+            AddField(name, Readable, std::is_invocable_v<Getter>, Get::result, Get::Get, nullptr));
     }
 
     template <class Getter, class Setter>
     MemberOptions Property(std::string_view name, Getter, Setter, unsigned access = Scripted) {
         constexpr bool isStatic = std::is_invocable_v<Getter>;
+        using Get = LambdaCall<Getter, isStatic>;
         using Set = LambdaCall<Setter, isStatic>;
-        return AddField(name, access, isStatic, Set::parameters[0], LambdaCall<Getter, isStatic>::Get, Set::Set);
+        return CrossingOnStack<Get, Set>(AddField(name, access, isStatic, Set::parameters[0], Get::Get, Set::Set));
     }
 
     /// A method, or a static function.

@@ -46,10 +46,15 @@ struct Member {
     Value (*get)(void* self) = nullptr;
     void (*set)(void* self, const Value& value) = nullptr;
     Value constant; ///< What a field without `get` reads as.
+    /// The same read pushed straight onto the script stack, and the same write read straight from it, where the type
+    /// crosses so; null otherwise. The write gives false for a value that only the general way reads.
+    int (*getOnStack)(lua_State* L, void* self) = nullptr;
+    bool (*setOnStack)(lua_State* L, void* self) = nullptr;
 
     Value (*call)(void* self, const Argument* arguments) = nullptr;
-    /// The same call straight from the script stack, for a function of numbers alone; null for others.
-    int (*callNumeric)(lua_State*) = nullptr;
+    /// The same call straight from the script stack, for a function whose parameters and result all cross straight;
+    /// null for others.
+    int (*callOnStack)(lua_State*) = nullptr;
     int (*callWithStack)(lua_State*) = nullptr;
     std::span<const TypeInfo* const> parameters;
     std::vector<Value> defaults; ///< Of the last parameters.

@@ -5,7 +5,7 @@
 
 #include "engine/base/Static.h"
 #include "engine/object/Convert.h"
-#include "engine/object/NumberStack.h"
+#include "engine/object/StackSteps.h"
 
 // The small functions through which a `Member` reaches native code. Only Class.h uses them.
 
@@ -13,6 +13,9 @@ namespace vorpel::thunks {
 
 /// The most parameters that a described function may have.
 constexpr size_t mostParameters = 12;
+
+/// Where an assignment's value is on the stack: after the instance and the name.
+constexpr int assignedValue = 3;
 
 template <class R, class... Args>
 struct Signature {
@@ -42,24 +45,139 @@ struct Fixed {
 template <class T>
 concept Numeric = std::is_arithmetic_v<std::remove_cvref_t<T>> && !std::same_as<std::remove_cvref_t<T>, bool>;
 
-template <Numeric T>
-std::remove_cvref_t<T> NumberAs(double number) {
-    using Plain = std::remove_cvref_t<T>;
-    if constexpr (std::integral<Plain>) {
-        return Convert<Plain>::FromNumber(number);
-    } else {
-        return static_cast<Plain>(number);
-    }
-}
+/// How a parameter or result of type `T` crosses straight between the script stack and native code, for the kinds
+/// that can: `Read` fills a `Held` from the argument at an index, or gives false for whatever is not plainly of its
+/// kind; `As` gives the parameter from that, and `Push` pushes a result. Always inlined, since with the stack's own
+/// steps they are the whole call.
+template <class T>
+struct OnStack;
 
-/// Reads the argument at `index` for a parameter of type `T`, as Lua's own functions read numbers: numbers in text
-/// count. False when it is none or does not suit. Always inlined, since with Lua's own steps it is the whole call.
+template <class T>
+using OnStackOf = OnStack<std::remove_cvref_t<T>>;
+
+template <class T>
+concept ReadOnStack = requires(lua_State* L, typename OnStackOf<T>::Held& held) { OnStackOf<T>::Read(L, 1, held); };
+
+template <class T>
+concept PushedOnStack = requires(lua_State* L, T&& result) { OnStackOf<T>::Push(L, std::forward<T>(result)); };
+
 template <Numeric T>
-[[gnu::always_inline]] inline bool NumberAt(lua_State* L, int index, double& number) {
-    number = numberStack.number(L, index);
-    return (number != 0 || numberStack.isNumber(L, index)) &&
-           Accepts(ConvertOf<T>::type.precision, number, Match::Loose);
-}
+struct OnStack<T> {
+    using Held = double;
+
+    /// As Lua's own functions read numbers: numbers in text count.
+    [[gnu::always_inline]] static bool Read(lua_State* L, int index, double& number) {
+        number = stackSteps.number(L, index);
+        return (number != 0 || stackSteps.isNumber(L, index)) &&
+               Accepts(Convert<T>::type.precision, number, Match::Loose);
+    }
+
+    static T As(double number) {
+        if constexpr (std::integral<T>) {
+            return Convert<T>::FromNumber(number);
+        } else {
+            return static_cast<T>(number);
+        }
+    }
+
+    static void Push(lua_State* L, T number) { stackSteps.pushNumber(L, static_cast<double>(number)); }
+};
+
+template <class T>
+    requires std::is_enum_v<T>
+struct OnStack<T> {
+    using Whole = OnStack<std::underlying_type_t<T>>;
+    using Held = double;
+    [[gnu::always_inline]] static bool Read(lua_State* L, int index, double& number) {
+        return Whole::Read(L, index, number);
+    }
+    static T As(double number) { return static_cast<T>(Whole::As(number)); }
+    static void Push(lua_State* L, T constant) { Whole::Push(L, static_cast<std::underlying_type_t<T>>(constant)); }
+};
+
+template <>
+struct OnStack<bool> {
+    using Held = bool;
+    [[gnu::always_inline]] static bool Read(lua_State* L, int index, bool& flag) {
+        return stackSteps.flag(L, index, flag);
+    }
+    static bool As(bool flag) { return flag; }
+    static void Push(lua_State* L, bool flag) { stackSteps.pushFlag(L, flag); }
+};
+
+/// A `std::string_view` parameter sees the script's own text, without a copy.
+template <class T>
+    requires std::same_as<T, std::string> || std::same_as<T, std::string_view>
+struct OnStack<T> {
+    using Held = std::string_view;
+    [[gnu::always_inline]] static bool Read(lua_State* L, int index, std::string_view& text) {
+        return stackSteps.text(L, index, text);
+    }
+    static T As(std::string_view text) { return T(text); }
+    static void Push(lua_State* L, std::string_view text) { stackSteps.pushText(L, text.data(), text.size()); }
+};
+
+/// An object or record by reference must be there.
+template <Instance T>
+struct OnStack<T> {
+    using Held = void*;
+    [[gnu::always_inline]] static bool Read(lua_State* L, int index, void*& self) {
+        return (self = stackSteps.instance(L, index, ClassOf<T>())) != nullptr;
+    }
+    static T& As(void* self) { return *SelfAs<T>(self); }
+    static void Push(lua_State* L, const T& object)
+        requires std::derived_from<T, Object>
+    {
+        stackSteps.pushObject(L, const_cast<T*>(&object));
+    }
+};
+
+/// By pointer or `Ref` it may be nil.
+template <class T>
+struct NullableInstance {
+    using Plain = std::remove_const_t<T>;
+    using Held = void*;
+    [[gnu::always_inline]] static bool Read(lua_State* L, int index, void*& self) {
+        self = nullptr;
+        return stackSteps.isNil(L, index) || (self = stackSteps.instance(L, index, ClassOf<Plain>())) != nullptr;
+    }
+    static T* As(void* self) { return SelfAs<Plain>(self); }
+    static void Push(lua_State* L, T* object)
+        requires std::derived_from<T, Object>
+    {
+        stackSteps.pushObject(L, const_cast<Plain*>(object));
+    }
+};
+
+template <Instance T>
+struct OnStack<T*> : NullableInstance<T> {};
+
+template <class T>
+struct OnStack<Ref<T>> : NullableInstance<T> {
+    static Ref<T> As(void* self) { return SelfAs<T>(self); }
+    static void Push(lua_State* L, const Ref<T>& object) { stackSteps.pushObject(L, object.Get()); }
+};
+
+template <>
+struct OnStack<ClassInfo> {
+    using Held = const ClassInfo*;
+    [[gnu::always_inline]] static bool Read(lua_State* L, int index, const ClassInfo*& type) {
+        return (type = stackSteps.classAt(L, index)) != nullptr;
+    }
+    static const ClassInfo& As(const ClassInfo* type) { return *type; }
+    static void Push(lua_State* L, const ClassInfo& type) { stackSteps.pushClass(L, type); }
+};
+
+/// A vector, colour, rectangle or quaternion of the very kind; one that stands in for it goes the general way.
+template <Small T>
+struct OnStack<T> {
+    using Held = const void*;
+    [[gnu::always_inline]] static bool Read(lua_State* L, int index, const void*& small) {
+        return (small = stackSteps.small(L, index, smallKind<T>)) != nullptr;
+    }
+    static const T& As(const void* small) { return *static_cast<const T*>(small); }
+    static void Push(lua_State* L, const T& small) { stackSteps.pushValue(L, Value(small)); }
+};
 
 /// Calls `Function`, on a `Self` unless that is void.
 template <class Function, class Self, class Signature>
@@ -79,8 +197,9 @@ struct Call<Function, Self, Signature<R, Args...>> {
         }
     }
 
-    /// A function of numbers alone is also called straight from the script stack, with no `Value` between.
-    static constexpr bool isNumeric = (Numeric<Args> && ...) && (std::is_void_v<R> || Numeric<R>);
+    /// A function whose parameters and result all cross straight is also called straight from the script stack, with
+    /// no `Value` between.
+    static constexpr bool isOnStack = (ReadOnStack<Args> && ...) && (std::is_void_v<R> || PushedOnStack<R>);
 
     /// Whatever it does not expect, such as a missing argument, one of another kind or a number that does not suit,
     /// goes the general way, so that it answers as that does.
@@ -92,36 +211,65 @@ struct Call<Function, Self, Signature<R, Args...>> {
         Run(self, &argument);
     }
 
+    static constexpr bool getsOnStack = sizeof...(Args) == 0 && PushedOnStack<R>;
+    static constexpr bool setsOnStack = sizeof...(Args) == 1 && (ReadOnStack<Args> && ...);
+
+    /// A getter's result pushed straight, where its type crosses so.
+    static int GetOnStack(lua_State* L, void* self)
+        requires getsOnStack
+    {
+        OnStackOf<R>::Push(L, Apply(self, nullptr, std::index_sequence<>()));
+        return 1;
+    }
+
+    /// A setter's value read straight from the stack, where its type crosses so. False for a value that only the
+    /// general way reads.
+    static bool SetOnStack(lua_State* L, void* self)
+        requires setsOnStack
+    {
+        using Parameter = OnStackOf<std::tuple_element_t<0, std::tuple<Args...>>>;
+        typename Parameter::Held held;
+        if (!Parameter::Read(L, assignedValue, held)) return false;
+        if constexpr (std::is_void_v<Self>) {
+            Function{}(Parameter::As(held));
+        } else {
+            Function{}(*SelfAs<Self>(self), Parameter::As(held));
+        }
+        return true;
+    }
+
     template <size_t... I>
     static int RunOnStack(lua_State* L, std::index_sequence<I...>) {
         void* self = nullptr;
         if constexpr (!std::is_void_v<Self>) {
-            if (!(self = numberStack.instance(L, ClassOf<Self>()))) return numberStack.callGenerally(L);
+            if (!(self = stackSteps.instance(L, 1, ClassOf<Self>()))) return stackSteps.callGenerally(L);
         }
         constexpr int first = std::is_void_v<Self> ? 1 : 2;
-        [[maybe_unused]] double numbers[sizeof...(Args) + 1];
-        if (!(NumberAt<Args>(L, first + static_cast<int>(I), numbers[I]) && ...)) return numberStack.callGenerally(L);
+        [[maybe_unused]] std::tuple<typename OnStackOf<Args>::Held...> held;
+        if (!(OnStackOf<Args>::Read(L, first + static_cast<int>(I), std::get<I>(held)) && ...)) {
+            return stackSteps.callGenerally(L);
+        }
         std::string message;
         try {
-            const auto call = [&] {
+            const auto call = [&]() -> decltype(auto) {
                 if constexpr (std::is_void_v<Self>) {
-                    return Function{}(NumberAs<Args>(numbers[I])...);
+                    return Function{}(OnStackOf<Args>::As(std::get<I>(held))...);
                 } else {
-                    return Function{}(*SelfAs<Self>(self), NumberAs<Args>(numbers[I])...);
+                    return Function{}(*SelfAs<Self>(self), OnStackOf<Args>::As(std::get<I>(held))...);
                 }
             };
             if constexpr (std::is_void_v<R>) {
                 call();
                 return 0;
             } else {
-                numberStack.pushNumber(L, static_cast<double>(call()));
+                OnStackOf<R>::Push(L, call());
                 return 1;
             }
         } catch (const std::exception& failure) {
             message = failure.what();
         }
         // Raised outside the handler: the script's error unwinds through here, past the exception's own frames.
-        numberStack.raise(L, message.c_str());
+        stackSteps.raise(L, message.c_str());
         return 0;
     }
 
@@ -157,9 +305,29 @@ struct Data {
     }
 
     using Type = ConvertOf<decltype(Place(nullptr))>;
+    using Native = std::remove_cvref_t<decltype(Place(nullptr))>;
 
     static Value Get(void* self) { return Type::To(Place(self)); }
     static void Set(void* self, const Value& value) { Place(self) = Type::From(value); }
+
+    static constexpr bool getsOnStack = PushedOnStack<const Native&>;
+    static constexpr bool setsOnStack = ReadOnStack<Native> && std::is_copy_assignable_v<Native>;
+
+    static int GetOnStack(lua_State* L, void* self)
+        requires getsOnStack
+    {
+        OnStackOf<Native>::Push(L, Place(self));
+        return 1;
+    }
+
+    static bool SetOnStack(lua_State* L, void* self)
+        requires setsOnStack
+    {
+        typename OnStackOf<Native>::Held held;
+        if (!OnStackOf<Native>::Read(L, assignedValue, held)) return false;
+        Place(self) = OnStackOf<Native>::As(held);
+        return true;
+    }
 };
 
 } // namespace vorpel::thunks

@@ -122,7 +122,8 @@ int Construct(lua_State* L) {
     const auto& constructors = *static_cast<const Overloads*>(lua_touserdata(L, lua_upvalueindex(1)));
     if (constructors.members.empty()) RaiseError(L, constructors.type->name + " has no constructor");
     lua_remove(L, 1);
-    return CallOverloads(L, constructors);
+    const lua_CFunction onStack = CallOnStackOf(constructors);
+    return onStack ? onStack(L) : CallOverloads(L, constructors);
 }
 
 int CallMethods(lua_State* L) {
@@ -282,7 +283,7 @@ bool ClassBinder::PushMember(lua_State* L, const ClassInfo& type, std::string_vi
     Overloads found(type, name, Member::Role::Method);
     if (found.members.empty()) return false;
     const Overloads& methods = overloads.emplace_back(std::move(found));
-    lua_CFunction call = methods.members.front()->callWithStack ? CallStackFunction : NumericCallOf(methods);
+    lua_CFunction call = methods.members.front()->callWithStack ? CallStackFunction : CallOnStackOf(methods);
     PushAddress(L, &methods);
     lua_pushcclosure(L, call ? call : CallMethods, 1);
     return true;

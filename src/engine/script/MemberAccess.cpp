@@ -2,12 +2,14 @@
 
 #include "engine/object/Callback.h"
 #include "engine/object/Thunks.h"
+#include "engine/script/ClassBinder.h"
+#include "engine/script/LuaState.h"
 #include "engine/script/Stack.h"
 
 namespace vorpel {
 namespace {
 
-constexpr int assignedValue = 3;
+using thunks::assignedValue;
 
 /// The arguments of one call, and the values made for those that are neither plain nor held by a box. Neither array is
 /// touched beyond what the call uses.
@@ -51,9 +53,9 @@ auto AsMemberOf(lua_State* L, const ClassInfo& type, const Member& member, Body&
     RaiseMemberError(L, type, member, message.c_str());
 }
 
-/// Null unless the first argument is a living instance of `type`.
-void* SelfFor(lua_State* L, const ClassInfo& type) {
-    Box* box = BoxAt(L, 1);
+/// Null unless the argument at `index` is a living instance of `type`.
+void* InstanceAt(lua_State* L, int index, const ClassInfo& type) {
+    Box* box = BoxAt(L, index);
     if (!box) return nullptr;
     // Objects, what methods are called on most, ask their kind once.
     if (box->value.GetKind() == Kind::Object) {
@@ -75,13 +77,6 @@ void* SelfOf(const Member& field, Box* box) {
                                                       : "the object has been destroyed");
 }
 
-/// Numbers are most of what crosses, so they take a short cut both ways. Numbers in text count, as in `TryRead`.
-bool ReadPlainNumber(lua_State* L, int index, const TypeInfo& type, double& number) {
-    if (type.kind != Kind::Number) return false;
-    number = lua_tonumber(L, index);
-    return (number != 0 || lua_isnumber(L, index)) && Accepts(type.precision, number, Match::Loose);
-}
-
 int FirstArgument(const Member& method) {
     return method.isStatic ? 1 : 2;
 }
@@ -93,17 +88,17 @@ bool ReadArgument(lua_State* L, const Member& method, size_t position, Match mat
     const TypeInfo& type = *method.parameters[position];
     switch (lua_type(L, index)) {
         case LUA_TBOOLEAN:
-            if (type.kind != Kind::Bool) break;
-            arguments.Set(position, Argument(lua_toboolean(L, index) != 0));
-            return true;
-        case LUA_TSTRING:
-            if (type.kind != Kind::Text) break;
-            {
-                size_t length = 0;
-                const char* text = lua_tolstring(L, index, &length);
-                arguments.Set(position, Argument(std::string_view(text, length)));
+            if (bool flag = false; type.kind == Kind::Bool && FlagAt(L, index, flag)) {
+                arguments.Set(position, Argument(flag));
+                return true;
             }
-            return true;
+            break;
+        case LUA_TSTRING:
+            if (std::string_view text; type.kind == Kind::Text && TextViewAt(L, index, text)) {
+                arguments.Set(position, Argument(text));
+                return true;
+            }
+            break;
         case LUA_TNONE:
         case LUA_TNIL:
             if (const Value* fallback = method.DefaultOf(position)) {
@@ -196,7 +191,7 @@ bool IsCallWithoutColon(lua_State* L, const Member& method) {
 /// As is the custom in Lua, it ignores further arguments.
 int CallOnly(lua_State* L, const Member& method) {
     void* self = nullptr;
-    if (!method.isStatic && !(self = SelfFor(L, *method.owner))) ThrowWrongSelf(L, method);
+    if (!method.isStatic && !(self = InstanceAt(L, 1, *method.owner))) ThrowWrongSelf(L, method);
     Arguments arguments;
     if (const auto misfit = ReadArguments(L, method, Match::Loose, arguments)) ThrowWrongArgument(L, method, *misfit);
     return Return(L, method.call(self, arguments.Data()), *method.type);
@@ -208,7 +203,7 @@ int CallBestOf(lua_State* L, const Overloads& overloads) {
     for (const Match match : {Match::Exact, Match::Loose}) {
         for (const Member* method : overloads.members) {
             if (count >= FirstArgument(*method) + static_cast<int>(method->parameters.size())) continue;
-            void* self = method->isStatic ? nullptr : SelfFor(L, *method->owner);
+            void* self = method->isStatic ? nullptr : InstanceAt(L, 1, *method->owner);
             Arguments arguments;
             if ((!method->isStatic && !self) || ReadArguments(L, *method, match, arguments)) continue;
             return Return(L, method->call(self, arguments.Data()), *method->type);
@@ -233,6 +228,10 @@ const Overloads& OverloadsOfCall(lua_State* L) {
 
 int CallGenerally(lua_State* L) {
     return CallOverloads(L, OverloadsOfCall(L));
+}
+
+void PushClass(lua_State* L, const ClassInfo& type) {
+    LuaState::Of(L).Binder().PushClass(L, type);
 }
 
 [[noreturn]] void RaiseFailure(lua_State* L, const char* message) {
@@ -269,17 +268,29 @@ int CallOverloads(lua_State* L, const Overloads& overloads) {
                       [&] { return overloads.members.size() == 1 ? CallOnly(L, first) : CallBestOf(L, overloads); });
 }
 
-lua_CFunction NumericCallOf(const Overloads& overloads) {
+lua_CFunction CallOnStackOf(const Overloads& overloads) {
     // Lua's own functions go in as they are, so that a number costs what it costs Lua's own library.
-    static const bool isReady = (numberStack = {.number = lua_tonumber,
-                                                .isNumber = lua_isnumber,
-                                                .pushNumber = lua_pushnumber,
-                                                .instance = SelfFor,
-                                                .callGenerally = CallGenerally,
-                                                .raise = RaiseFailure},
+    static const bool isReady = (stackSteps = {.number = lua_tonumber,
+                                               .isNumber = lua_isnumber,
+                                               .pushNumber = lua_pushnumber,
+                                               .flag = FlagAt,
+                                               .pushFlag = lua_pushboolean,
+                                               .text = TextViewAt,
+                                               .pushText = lua_pushlstring,
+                                               .instance = InstanceAt,
+                                               .pushObject = PushObject,
+                                               .classAt = ClassBinder::ClassAt,
+                                               .pushClass = PushClass,
+                                               .small = SmallAt,
+                                               .pushValue = Push,
+                                               .isNil = NilAt,
+                                               .pushNil = lua_pushnil,
+                                               .callGenerally = CallGenerally,
+                                               .raise = RaiseFailure},
                                  true);
+    if (overloads.members.empty()) return nullptr;
     const Member& method = *overloads.members.front();
-    return isReady && overloads.members.size() == 1 ? method.callNumeric : nullptr;
+    return isReady && overloads.members.size() == 1 ? method.callOnStack : nullptr;
 }
 
 int CallWithStack(lua_State* L, const Overloads& overloads) {
@@ -290,7 +301,8 @@ int CallWithStack(lua_State* L, const Overloads& overloads) {
 int ReadField(lua_State* L, const Member& field, Box* box) {
     return AsMemberOf(L, box ? *box->shownAs : *field.owner, field, [&] {
         if (!(field.access & Readable)) throw Error("it cannot be read");
-        return Return(L, field.Read(SelfOf(field, box)), *field.type);
+        void* self = SelfOf(field, box);
+        return field.getOnStack ? field.getOnStack(L, self) : Return(L, field.Read(self), *field.type);
     });
 }
 
@@ -298,10 +310,7 @@ int WriteField(lua_State* L, const Member& field, Box* box) {
     return AsMemberOf(L, box ? *box->shownAs : *field.owner, field, [&] {
         if (!(field.access & Writable)) throw Error("it cannot be assigned");
         void* self = SelfOf(field, box);
-        if (double number = 0; ReadPlainNumber(L, assignedValue, *field.type, number)) {
-            field.set(self, number);
-            return 0;
-        }
+        if (field.setOnStack && field.setOnStack(L, self)) return 0;
         const Value value = Read(L, assignedValue, *field.type);
         const bool isEdit = field.type->kind == Kind::Callback && lua_istable(L, assignedValue);
         field.set(self, isEdit ? EditedCallback(L, field, self, value) : value);

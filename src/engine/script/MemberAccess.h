@@ -21,9 +21,9 @@ struct Overloads {
 /// The arguments are the whole stack. An instance method takes its instance first.
 int CallOverloads(lua_State* L, const Overloads& overloads);
 
-/// A shorter way in for methods of one form whose parameters and result are numbers, with the `Overloads` as its
-/// first upvalue; null for others. Whatever it does not expect goes the long way, so it answers as that does.
-lua_CFunction NumericCallOf(const Overloads& overloads);
+/// A shorter way in for methods of one form whose parameters and result all cross straight, with the `Overloads` as
+/// its first upvalue; null for others. Whatever it does not expect goes the long way, so it answers as that does.
+lua_CFunction CallOnStackOf(const Overloads& overloads);
 int CallWithStack(lua_State* L, const Overloads& overloads);
 
 /// `box` is null where the script went through the class table.

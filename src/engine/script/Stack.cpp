@@ -235,6 +235,32 @@ void Push(lua_State* L, const Value& value) {
     }
 }
 
+void PushObject(lua_State* L, Object* object) {
+    Push(L, Value(Ref<Object>(object)));
+}
+
+bool FlagAt(lua_State* L, int index, bool& flag) {
+    flag = lua_toboolean(L, index) != 0;
+    return lua_type(L, index) == LUA_TBOOLEAN;
+}
+
+bool TextViewAt(lua_State* L, int index, std::string_view& text) {
+    if (lua_type(L, index) != LUA_TSTRING) return false;
+    size_t length = 0;
+    const char* data = lua_tolstring(L, index, &length);
+    text = std::string_view(data, length);
+    return true;
+}
+
+const void* SmallAt(lua_State* L, int index, Kind kind) {
+    Box* box = BoxAt(L, index);
+    return box && box->value.GetKind() == kind ? box->value.Self() : nullptr;
+}
+
+bool NilAt(lua_State* L, int index) {
+    return lua_isnoneornil(L, index);
+}
+
 int PushResult(lua_State* L, const Value& result, const TypeInfo& type) {
     if (type.kind == Kind::None) return 0;
     if (!type.isSpread || result.IsNone()) {

@@ -48,6 +48,24 @@ inline Box* BoxAt(lua_State* L, int index) {
 
 void Push(lua_State* L, const Value& value);
 
+/// Nil for null.
+void PushObject(lua_State* L, Object* object);
+
+// The rules of the kinds that go to a parameter as they stand, which every way of calling keeps. Each gives false, or
+// null, for anything else, which may still be read by `TryRead`'s looser rules.
+
+/// `true` or `false`.
+bool FlagAt(lua_State* L, int index, bool& flag);
+
+/// A string, without a copy.
+bool TextViewAt(lua_State* L, int index, std::string_view& text);
+
+/// What `Value::Self` gives of a boxed value of exactly that kind.
+const void* SmallAt(lua_State* L, int index, Kind kind);
+
+/// None or nil.
+bool NilAt(lua_State* L, int index);
+
 /// Gives the number of values pushed, which differs from one for no result and for several.
 int PushResult(lua_State* L, const Value& result, const TypeInfo& type);
 

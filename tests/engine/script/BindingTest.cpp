@@ -58,6 +58,26 @@ struct Unit : Behaviour {
         c.StaticMethod("Scale", [](float x, std::int64_t times) { return x * static_cast<float>(times); });
         c.StaticMethod("ScaleNamed",
                        [](float x, std::int64_t times, const std::string&) { return x * static_cast<float>(times); });
+        // Each of these takes the stack's way; its twin, whose last parameter takes anything, the general one.
+        c.StaticMethod("Negate", [](bool flag) { return !flag; });
+        c.StaticMethod("NegateGenerally", [](bool flag, const Value&) { return !flag; });
+        c.StaticMethod("Length", [](std::string_view text) { return text.size(); });
+        c.StaticMethod("LengthGenerally", [](std::string_view text, const Value&) { return text.size(); });
+        c.StaticMethod("Shout", [](const std::string& text) { return text + "!"; });
+        c.StaticMethod("ShoutGenerally", [](const std::string& text, const Value&) { return text + "!"; });
+        c.StaticMethod("AllyOf", [](Unit* other) { return other ? other->ally.Get() : nullptr; });
+        c.StaticMethod("AllyOfGenerally",
+                       [](Unit* other, const Value&) { return other ? other->ally.Get() : nullptr; });
+        c.StaticMethod("HealthOf", [](const Unit& other) { return other.health; });
+        c.StaticMethod("HealthOfGenerally", [](const Unit& other, const Value&) { return other.health; });
+        c.StaticMethod("Kept", [](Ref<Unit> other) { return other; });
+        c.StaticMethod("KeptGenerally", [](Ref<Unit> other, const Value&) { return other; });
+        c.StaticMethod("NameOf", [](const ClassInfo& type) { return type.name; });
+        c.StaticMethod("NameOfGenerally", [](const ClassInfo& type, const Value&) { return type.name; });
+        c.StaticMethod("Doubled", [](const Vector3& v) { return v * 2.0f; });
+        c.StaticMethod("DoubledGenerally", [](const Vector3& v, const Value&) { return v * 2.0f; });
+        c.StaticMethod("Moody", [](Mood mood) { return mood == Mood::Angry; });
+        c.StaticMethod("MoodyGenerally", [](Mood mood, const Value&) { return mood == Mood::Angry; });
     }
 
     Sequence Charge(float seconds) {
@@ -137,6 +157,61 @@ TEST_F(Binding, TakesTheSameNumbersOnTheQuickWayAsOnTheGeneralOne) {
     }
 }
 
+TEST_F(Binding, TakesEveryKindTheSameWayOnTheQuickWayAsOnTheGeneralOne) {
+    Run(R"(gone = Engine.GameObject('gone'):AddComponent(Unit) Engine.Destroy(gone.gameObject)
+        unit.ally = unit unit.health = 3
+        function Outcome(ok, result)
+            return (ok and 'gives ' or 'fails: ') .. tostring(result)
+        end
+        function Both(name, ...)
+            local n, arguments = select('#', ...), {...}
+            local quick = Outcome(pcall(Unit[name], unpack(arguments, 1, n)))
+            arguments[n + 1] = 0
+            local general = Outcome(pcall(Unit[name .. 'Generally'], unpack(arguments, 1, n + 1))):gsub('Generally', '')
+            return quick == general and quick or quick .. ' but generally ' .. general
+        end)");
+    Frames();
+    const std::pair<const char*, const char*> cases[] = {
+        {"'Negate', true", "gives false"},
+        {"'Negate', 1", "fails: Unit.Negate: argument 1: expected boolean, got number"},
+        {"'Negate', 'true'", "fails: Unit.Negate: argument 1: expected boolean, got string"},
+        {"'Negate', nil", "fails: Unit.Negate: argument 1: expected boolean, got nil"},
+        {"'Length', 'four'", "gives 4"},
+        {"'Length', 12.5", "gives 4"},
+        {"'Length', nil", "fails: Unit.Length: argument 1: expected string, got nil"},
+        {"'Length', {}", "fails: Unit.Length: argument 1: expected string, got table"},
+        {"'Shout', 'hey'", "gives hey!"},
+        {"'Shout', 2", "gives 2!"},
+        {"'Shout', true", "fails: Unit.Shout: argument 1: expected string, got boolean"},
+        {"'AllyOf', unit", "gives Object (Unit)"},
+        {"'AllyOf', nil", "gives nil"},
+        {"'AllyOf', gone", "fails: Unit.AllyOf: argument 1: expected Unit, got destroyed Unit"},
+        {"'AllyOf', unit.transform", "fails: Unit.AllyOf: argument 1: expected Unit, got Transform"},
+        {"'AllyOf', '1'", "fails: Unit.AllyOf: argument 1: expected Unit, got string"},
+        {"'HealthOf', unit", "gives 3"},
+        {"'HealthOf', nil", "fails: Unit.HealthOf: argument 1: expected Unit, got nil"},
+        {"'HealthOf', gone", "fails: Unit.HealthOf: argument 1: expected Unit, got destroyed Unit"},
+        {"'Kept', unit", "gives Object (Unit)"},
+        {"'Kept', nil", "gives nil"},
+        {"'Kept', gone", "fails: Unit.Kept: argument 1: expected Unit, got destroyed Unit"},
+        {"'NameOf', Unit", "gives Unit"},
+        {"'NameOf', Engine.Transform", "gives Transform"},
+        {"'NameOf', 'Unit'", "fails: Unit.NameOf: argument 1: expected class, got string"},
+        {"'NameOf', nil", "fails: Unit.NameOf: argument 1: expected class, got nil"},
+        {"'Doubled', Engine.Vector3(1, 2, 3)", "gives (2, 4, 6)"},
+        {"'Doubled', Engine.Vector2(1, 2)", "gives (2, 4, 0)"},
+        {"'Doubled', Engine.Color(1, 2, 3)", "fails: Unit.Doubled: argument 1: expected Vector3, got Engine.Color"},
+        {"'Doubled', {1, 2, 3}", "fails: Unit.Doubled: argument 1: expected Vector3, got table"},
+        {"'Doubled', nil", "fails: Unit.Doubled: argument 1: expected Vector3, got nil"},
+        {"'Moody', 5", "gives true"},
+        {"'Moody', '5'", "gives true"},
+        {"'Moody', 1/0", "fails: Unit.Moody: argument 1: expected Unit.Mood, got inf"},
+    };
+    for (const auto& [arguments, outcome] : cases) {
+        EXPECT_THAT(Eval<std::string>(fmt::format("Both({})", arguments)), HasSubstr(outcome)) << arguments;
+    }
+}
+
 TEST_F(Binding, CallsWithNumbersFlagsAndTextsWithoutAllocating) {
     Run("function Calls() for i = 1, 100 do unit:Hit(2) Unit.Measure('a text longer than any in place', true) end end");
     const auto calls = Eval<Callback<void()>>("Calls");
@@ -153,6 +228,8 @@ TEST_F(Binding, NamesClassAndMemberInEveryMistake) {
         {"unit.health = 'x'", "Unit.health: expected number, got string"},
         {"unit.health = 0/0", "Unit.health: expected number"},
         {"unit.ally = unit.transform", "Unit.ally: expected Unit, got Transform"},
+        {"unit.transform.localPosition = 5", "Transform.localPosition: expected Vector3, got number"},
+        {"unit.gameObject.name = {}", "GameObject.name: expected string, got table"},
         {"unit.stats = {{age = 1}}", "Unit.stats: expected list of Stats"},
         {"unit.transform = nil", "Unit.transform: it cannot be assigned"},
         {"return unit.mayDie", "Unit.mayDie: it cannot be read"},
