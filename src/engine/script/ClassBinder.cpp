@@ -261,6 +261,15 @@ void ClassBinder::PushMetatable(lua_State* L, const ClassInfo& type) {
     Remember(L, Slot::Metatables, type);
 }
 
+void ClassBinder::PushValueMetatable(lua_State* L, Kind kind, const ClassInfo& type) {
+    int& key = valueMetatables[static_cast<size_t>(kind) - static_cast<size_t>(firstValue)];
+    if (key == LUA_NOREF) {
+        PushMetatable(L, type);
+        key = luaL_ref(L, LUA_REGISTRYINDEX);
+    }
+    lua_rawgeti(L, LUA_REGISTRYINDEX, key);
+}
+
 void ClassBinder::MakeMetatable(lua_State* L, const ClassInfo& type) {
     PushSealedMetatable(L, type, IndexInstance, InstanceToString);
     // Vectors and their like hold nothing, and the collector is quicker without a finaliser.

@@ -14,9 +14,10 @@ constexpr size_t longestList = 1 << 22;
 /// Room for one level of a nested table.
 constexpr int levelSlots = 8;
 
-void* KeyOf(Slot slot) {
-    static char keys[static_cast<int>(Slot::Waiters) + 1];
-    return &keys[static_cast<int>(slot)];
+static_assert(static_cast<size_t>(Slot::Waiters) < ClassBinder::slotCount);
+
+bool IsSmall(Kind kind) {
+    return kind >= Kind::Vector2 && kind <= Kind::Rect;
 }
 
 int Absolute(lua_State* L, int index) {
@@ -36,7 +37,12 @@ int AddTraceback(lua_State* L) {
 
 void PushNewBox(lua_State* L, const Value& value, const ClassInfo& type) {
     // The metatable first: from the moment that the box holds something, it must have its finaliser.
-    LuaState::Of(L).Binder().PushMetatable(L, type);
+    ClassBinder& binder = LuaState::Of(L).Binder();
+    if (IsSmall(value.GetKind())) {
+        binder.PushValueMetatable(L, value.GetKind(), type);
+    } else {
+        binder.PushMetatable(L, type);
+    }
     new (lua_newuserdata(L, sizeof(Box))) Box{.shownAs = &type, .value = value};
     lua_insert(L, -2);
     lua_setmetatable(L, -2);
@@ -193,14 +199,14 @@ void OpenStack(lua_State* L) {
 }
 
 void PushRegistry(lua_State* L, Slot slot) {
-    lua_pushlightuserdata(L, KeyOf(slot));
-    lua_rawget(L, LUA_REGISTRYINDEX);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, LuaState::Of(L).Binder().RegistrySlot(static_cast<int>(slot)));
 }
 
 void SetRegistry(lua_State* L, Slot slot) {
-    lua_pushlightuserdata(L, KeyOf(slot));
-    lua_insert(L, -2);
-    lua_rawset(L, LUA_REGISTRYINDEX);
+    int& key = LuaState::Of(L).Binder().RegistrySlot(static_cast<int>(slot));
+    if (key != LUA_NOREF) return lua_rawseti(L, LUA_REGISTRYINDEX, key);
+    if (lua_isnil(L, -1)) return lua_pop(L, 1);
+    key = luaL_ref(L, LUA_REGISTRYINDEX);
 }
 
 void PushWeakTable(lua_State* L, const char* mode) {
