@@ -6,6 +6,7 @@
 #include "content/AppConfig.h"
 #include "content/AssetBundlePathDefine.h"
 #include "content/HexFileName.h"
+#include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Md5.h"
 
