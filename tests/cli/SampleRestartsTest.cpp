@@ -214,9 +214,10 @@ TEST_P(SampleRestarts, TwoHundredInAnyStateLeaveMemoryThreadsDescriptorsAndGlObj
     // 13 KB from 300 to 800. A leaked screen, package or Lua state holds tens of kilobytes at least, every time, which
     // over the fifty restarts between two thirds is far more than the bound.
     EXPECT_LE(steadyGrowth(&Levels::heapKilobytes), 64) << "in all " << growth(&Levels::heapKilobytes);
-    // Resident memory also counts code first run late and the arenas of other threads: it rose by up to 1.4 MB in
-    // these runs. It is the coarse check: a Lua state left behind at each restart would add 37 MB.
-    EXPECT_LE(growth(&Levels::residentKilobytes), 4096);
+    // Resident memory also counts code first run late, the compiler's code areas and the arenas of other threads,
+    // which fill once, by up to 4 MB when many tests run beside this one. It is the coarse check: a Lua state left
+    // behind at each restart would add 37 MB, so it too is judged by what comes again.
+    EXPECT_LE(steadyGrowth(&Levels::residentKilobytes), 4096) << "in all " << growth(&Levels::residentKilobytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SampleRestarts, testing::Values(true, false),
