@@ -33,16 +33,16 @@ int RequireBytes(lua_State* L) {
     return WithScriptErrors(L, [L] { return RunChunk(L); });
 }
 
+struct LuaCMD {
+    static void Describe(Class<LuaCMD>& c) { c.StackFunction("require_bytes", RequireBytes); }
+};
+
+VORPEL_REGISTER_IN(LuaCMD, Functions);
+
 } // namespace
 
 void LuaCMDHelper::Open(LuaState& state) {
-    const auto failure = state.Protected([](lua_State* L) {
-        lua_newtable(L);
-        lua_pushcfunction(L, RequireBytes);
-        lua_setfield(L, -2, "require_bytes");
-        lua_setglobal(L, "LuaCMD");
-    });
-    if (failure) throw Error(*failure);
+    state.Bind(ClassOf<LuaCMD>());
 }
 
 } // namespace vorpel

@@ -1,6 +1,24 @@
 #include "engine/object/Class.h"
 
+#include <algorithm>
+
 namespace vorpel {
+
+MemberOptions& MemberOptions::Doc(std::string_view summary) {
+    Described().summary = summary;
+    return *this;
+}
+
+MemberOptions& MemberOptions::Doc(std::string_view parameters, std::string_view summary) {
+    std::vector<std::string>& names = Described().parameterNames;
+    names.clear();
+    for (size_t at = 0; at < parameters.size();) {
+        const size_t end = std::min(parameters.find(',', at), parameters.size());
+        names.emplace_back(parameters.substr(at, end - at));
+        at = parameters.find_first_not_of(' ', end + 1);
+    }
+    return Doc(summary);
+}
 
 MemberOptions& MemberOptions::Header(std::string_view text) {
     Described().presentation.header = text;
@@ -22,9 +40,10 @@ MemberOptions& MemberOptions::Hidden() {
     return *this;
 }
 
-void ClassBuilder::StackFunction(std::string_view name, int (*function)(lua_State*)) {
-    AddMethod(name, Scripted, true, Member::Role::Method, &Convert<Value>::type, {}, nullptr);
+MemberOptions ClassBuilder::StackFunction(std::string_view name, int (*function)(lua_State*)) {
+    MemberOptions options = AddMethod(name, Scripted, true, Member::Role::Method, &Convert<Value>::type, {}, nullptr);
     info.members.back().callWithStack = function;
+    return options;
 }
 
 MemberOptions ClassBuilder::AddField(std::string_view name, unsigned access, bool isStatic, const TypeInfo* type,

@@ -17,6 +17,11 @@ public:
         return *this;
     }
 
+    /// One line for the script reference: what the member is or does, and what its arguments mean.
+    MemberOptions& Doc(std::string_view summary);
+    /// The same, after the parameters' names: `Doc("state, speed", "Plays `state` at `speed` times its pace.")`.
+    MemberOptions& Doc(std::string_view parameters, std::string_view summary);
+
     // For the inspector.
     MemberOptions& Header(std::string_view text);
     MemberOptions& Label(std::string_view text);
@@ -39,6 +44,9 @@ public:
     /// In place of the native name.
     void Name(std::string name) { info.name = std::move(name); }
 
+    /// One line for the script reference: what the class is for.
+    void Doc(std::string_view summary) { info.summary = summary; }
+
     /// Neither scripts nor templates can make one. Derived classes can be made.
     void Abstract() { info.newObject = nullptr; }
 
@@ -52,13 +60,14 @@ public:
     }
 
     template <class T>
-    void Constant(std::string_view name, const T& value) {
-        AddField(name, Readable, true, &ConvertOf<T>::type, nullptr, nullptr);
+    MemberOptions Constant(std::string_view name, const T& value) {
+        MemberOptions options = AddField(name, Readable, true, &ConvertOf<T>::type, nullptr, nullptr);
         info.members.back().constant = ToValue(value);
+        return options;
     }
 
     /// A static function that works on the Lua stack itself.
-    void StackFunction(std::string_view name, int (*function)(lua_State*));
+    MemberOptions StackFunction(std::string_view name, int (*function)(lua_State*));
 
 protected:
     MemberOptions AddField(std::string_view name, unsigned access, bool isStatic, const TypeInfo* type,

@@ -27,6 +27,7 @@ const std::map<std::string_view, const ClassInfo*>& ClassesByName() {
     static const auto classes = [] {
         std::map<std::string_view, const ClassInfo*> named;
         for (const auto& entry : Registrations()) {
+            if (entry.second.listing == Listing::Functions) continue;
             const ClassInfo& info = entry.second.describe();
             if (!named.emplace(info.name, &info).second) throw Error("Two classes are named {}", info.name);
         }
@@ -83,6 +84,13 @@ const ClassInfo* ClassInfo::Find(const std::type_info& native) {
 
 std::vector<const ClassInfo*> ClassInfo::Listed(Listing listing) {
     std::vector<const ClassInfo*> listed;
+    if (listing == Listing::Functions) {
+        for (const auto& entry : Registrations()) {
+            if (entry.second.listing == listing) listed.push_back(&entry.second.describe());
+        }
+        std::ranges::stable_sort(listed, {}, &ClassInfo::name);
+        return listed;
+    }
     for (const auto& entry : ClassesByName()) {
         if (ListingOf(*entry.second) == listing) listed.push_back(entry.second);
     }
@@ -94,7 +102,8 @@ bool ClassInfo::Register(const std::type_info& native, const ClassInfo& (*descri
 }
 
 std::string ClassInfo::ScriptName() const {
-    return ListingOf(*this) == Listing::Program ? name : "Engine." + name;
+    const Listing listing = ListingOf(*this);
+    return listing == Listing::Program || listing == Listing::Functions ? name : "Engine." + name;
 }
 
 std::vector<const Member*> ClassInfo::Members(unsigned access) const {

@@ -60,6 +60,8 @@ struct Member {
     std::vector<Value> defaults; ///< Of the last parameters.
 
     Presentation presentation;
+    std::string summary;                     ///< One line for the script reference: what it is or does.
+    std::vector<std::string> parameterNames; ///< Of `parameters`; of what it reads, for a function on the stack.
 
     Value Read(void* self) const { return get ? get(self) : constant; }
 
@@ -68,7 +70,9 @@ struct Member {
 };
 
 /// The list that puts a class before scripts. The program names its own classes itself.
-enum class Listing { Program, Engine, Toolkit };
+/// `Functions` are tables of plain functions that the script state opens itself (`Engine.Timer`), listed for the
+/// reference only: no class of theirs is found by name.
+enum class Listing { Program, Engine, Toolkit, Functions };
 
 /// What `Describe` has said of a class or enumeration.
 class ClassInfo {
@@ -109,6 +113,7 @@ public:
     static bool Invoke(Object& object, std::string_view methodName, std::span<const Value> arguments);
 
     std::string name;
+    std::string summary;                              ///< One line for the script reference.
     std::vector<Member> members;                      ///< Its own, in the order described.
     std::vector<const ClassInfo*> lineage;            ///< From the root class down to this one.
     std::vector<const ClassInfo& (*)()> requirements; ///< Components that are added before this one.

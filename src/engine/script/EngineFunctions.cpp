@@ -29,6 +29,8 @@ struct EngineFunctions {
     }
 };
 
+VORPEL_REGISTER_IN(EngineFunctions, Functions);
+
 } // namespace
 
 void LuaState::OpenHelpers() {

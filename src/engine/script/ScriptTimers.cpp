@@ -25,6 +25,8 @@ void ScriptTimers::Describe(Class<ScriptTimers>& c) {
     c.StaticMethod("Cancel", [](int id) { CurrentTimers().timers.erase(id); });
 }
 
+VORPEL_REGISTER_IN(ScriptTimers, Functions);
+
 void LuaState::OpenTimers() {
     Bind(ClassOf<ScriptTimers>());
 }

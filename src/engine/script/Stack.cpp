@@ -14,7 +14,7 @@ constexpr size_t longestList = 1 << 22;
 /// Room for one level of a nested table.
 constexpr int levelSlots = 8;
 
-static_assert(static_cast<size_t>(Slot::Waiters) < ClassBinder::slotCount);
+static_assert(static_cast<size_t>(Slot::Driver) < ClassBinder::slotCount);
 
 bool IsSmall(Kind kind) {
     return kind >= Kind::Vector2 && kind <= Kind::Rect;

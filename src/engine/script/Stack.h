@@ -17,6 +17,7 @@ enum class Slot {
     Classes,    ///< `ClassInfo` address to its class table, and back.
     Targets,    ///< Script value to its `LuaReference`; weak.
     Waiters,    ///< Coroutine to the number of the wait that it is in; weak.
+    Driver,     ///< The behaviour that runs what scripts wait for.
 };
 
 void OpenStack(lua_State* L);

@@ -10,15 +10,15 @@
 namespace vorpel {
 namespace {
 
-constexpr int driverValue = lua_upvalueindex(1);
-
 struct TimedWait : Record {
     static void Describe(Class<TimedWait, Record>&) {}
     explicit TimedWait(Pause pause) : pause(std::move(pause)) {}
     Pause pause;
 };
 
-/// The functions of the table `Engine` that make timed waits.
+int Yield(lua_State* L);
+
+/// The functions of the table `Engine` that make timed waits, and `Engine.Yield` that waits for them.
 struct TimedWaits {
     static void Describe(Class<TimedWaits>& c) {
         c.Name("Engine");
@@ -27,10 +27,13 @@ struct TimedWaits {
                        [](float seconds) { return Of({.seconds = seconds, .isRealTime = true}); });
         c.StaticMethod("WaitForEndOfFrame", [] { return Of({.moment = Moment::EndOfFrame}); });
         c.StaticMethod("WaitForFixedUpdate", [] { return Of({.moment = Moment::AfterPhysics}); });
+        c.StackFunction("Yield", Yield);
     }
 
     static std::shared_ptr<TimedWait> Of(Pause pause) { return std::make_shared<TimedWait>(std::move(pause)); }
 };
+
+VORPEL_REGISTER_IN(TimedWaits, Functions);
 
 Pause PauseFor(lua_State* L, Behaviour& driver) {
     const Value wait = ReadAny(L, 1);
@@ -93,7 +96,9 @@ int Yield(lua_State* L) {
     return WithScriptErrors(L, [&] {
         lua_settop(L, 1);
         if (lua_pushthread(L)) throw Error("Engine.Yield: it works only inside a coroutine");
-        auto* driver = ReadAny(L, driverValue).As<Behaviour*>();
+        PushRegistry(L, Slot::Driver);
+        auto* driver = ReadAny(L, -1).As<Behaviour*>();
+        lua_pop(L, 1);
         if (!driver) throw Error("Engine.Yield: the script host has stopped");
         const Pause pause = PauseFor(L, *driver);
         const auto coroutine = ReferenceTo(L, 2);
@@ -111,11 +116,9 @@ void LuaState::OpenWaitBridge(Behaviour& driver) {
     ProtectedOrThrow([&](lua_State* L) {
         PushWeakTable(L, "k");
         SetRegistry(L, Slot::Waiters);
-        binder->BindFunctions(L, ClassOf<TimedWaits>());
-        ClassBinder::PushTableAt(L, "Engine");
         Push(L, ToValue(driver));
-        lua_pushcclosure(L, Yield, 1);
-        lua_setfield(L, -2, "Yield");
+        SetRegistry(L, Slot::Driver);
+        binder->BindFunctions(L, ClassOf<TimedWaits>());
     });
 }
 
