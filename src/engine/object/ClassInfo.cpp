@@ -88,7 +88,10 @@ std::vector<const ClassInfo*> ClassInfo::Listed(Listing listing) {
         for (const auto& entry : Registrations()) {
             if (entry.second.listing == listing) listed.push_back(&entry.second.describe());
         }
-        std::ranges::stable_sort(listed, {}, &ClassInfo::name);
+        // Several tables may share a name; the native names order them alike on every compiler.
+        std::ranges::sort(listed, {}, [](const ClassInfo* type) {
+            return std::pair<std::string_view, std::string_view>(type->name, type->native.name());
+        });
         return listed;
     }
     for (const auto& entry : ClassesByName()) {
