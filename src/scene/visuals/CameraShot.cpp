@@ -11,9 +11,19 @@ namespace vorpel {
 Static<Ref<CameraShot>> CameraShot::instance;
 
 void CameraShot::Describe(Class<CameraShot, Behaviour>& c) {
-    c.Field<&CameraShot::cameraForRender>("cameraForRender", Authored | Scripted);
-    c.Field<&CameraShot::instance>("instance");
-    c.Method<&CameraShot::GetScreenTexture>("GetScreenTexture");
+    c.Doc(
+        "Keeps a camera drawing into a texture of the screen's size, and writes that picture to a PNG file when a "
+        "script asks.");
+    c.Field<&CameraShot::cameraForRender>("cameraForRender", Authored | Scripted)
+        .Doc(
+            "The camera that draws into the screen-sized texture from `Start` on; a shot without one fails at "
+            "`Start`.");
+    c.Field<&CameraShot::instance>("instance")
+        .Doc("The shot that woke last, or nil before any has; scripts reach the one of the scene through it.");
+    c.Method<&CameraShot::GetScreenTexture>("GetScreenTexture")
+        .Doc("done, file",
+             "Two frames on, writes the next picture to `file` (nil: `Screenshot.png` in the data folder), then calls "
+             "`done()`.");
 }
 VORPEL_REGISTER(CameraShot);
 

@@ -24,21 +24,61 @@ void SpreadLayer(GameObject& root, int layer, bool includeInactive) {
 } // namespace
 
 void EffectReference::Describe(Class<EffectReference, Behaviour>& c) {
-    c.Field<&EffectReference::refer>("refer", Authored | Scripted);
-    c.Field<&EffectReference::_instance>("_instance");
-    c.Field<&EffectReference::createEvent>("createEvent", Writable);
-    c.Field<&EffectReference::delay>("delay", Authored | Scripted);
-    c.Field<&EffectReference::isForceLayer>("isForceLayer", Authored | Scripted);
-    c.Field<&EffectReference::layerName>("layerName", Authored | Scripted);
-    c.Field<&EffectReference::isForceOrder>("isForceOrder", Authored | Scripted);
-    c.Field<&EffectReference::forceOrder>("forceOrder", Authored | Scripted);
-    c.Field<&EffectReference::autoOrder>("autoOrder", Authored | Scripted);
-    c.Field<&EffectReference::startAutoOrder>("startAutoOrder", Authored | Scripted);
-    c.Property<&EffectReference::Instance>("instance");
-    c.Property<&EffectReference::ChildrenAnimator>("childrenAnimator");
-    c.Property<&EffectReference::ChildrenAnimation>("childrenAnimation");
-    c.Property<&DestroyedMessage>("destroyedMessage", ByName);
-    c.Method<&EffectReference::SetChildrenActive>("SetChildrenActive");
+    c.Doc(
+        "Makes an effect from a template below its object a frame after it is enabled, sorted among the UI; disabling "
+        "it destroys the effect.");
+    c.Field<&EffectReference::refer>("refer", Authored | Scripted)
+        .Doc(
+            "The template that the effect is cloned from; nil makes no effect, and reading `instance` then logs an "
+            "error.");
+    c.Field<&EffectReference::_instance>("_instance")
+        .Doc(
+            "The effect as made, hidden until it shows; nil before it is made and from the moment the reference is "
+            "disabled.");
+    c.Field<&EffectReference::createEvent>("createEvent", Writable)
+        .Doc("Called with no arguments each time an effect is made, before it shows; set it from a script.");
+    c.Field<&EffectReference::delay>("delay", Authored | Scripted)
+        .Doc(
+            "Seconds that a made effect stays hidden after the frame of its making; below 0.001 it shows a frame "
+            "later.");
+    c.Field<&EffectReference::isForceLayer>("isForceLayer", Authored | Scripted)
+        .Doc("When true, the effect and everything below it go on the layer `layerName` as it is made.");
+    c.Field<&EffectReference::layerName>("layerName", Authored | Scripted)
+        .Doc("The name of the layer that `isForceLayer` puts the effect on.");
+    c.Field<&EffectReference::isForceOrder>("isForceOrder", Authored | Scripted)
+        .Doc(
+            "Under a canvas, gives every renderer of the effect the root canvas's sorting order plus `forceOrder`; "
+            "wins over `autoOrder`.");
+    c.Field<&EffectReference::forceOrder>("forceOrder", Authored | Scripted)
+        .Doc(
+            "The sorting order above the root canvas's that `isForceOrder` gives the effect's renderers; "
+            "`SetRendererQueue` sets it too.");
+    c.Field<&EffectReference::autoOrder>("autoOrder", Authored | Scripted)
+        .Doc(
+            "Under a canvas, moves each renderer's authored order so that `startAutoOrder` lands on the root canvas's "
+            "order.");
+    c.Field<&EffectReference::startAutoOrder>("startAutoOrder", Authored | Scripted)
+        .Doc(
+            "The authored sorting order that `autoOrder` puts on the root canvas's; a renderer authored 2 above it is "
+            "drawn 2 above.");
+    c.Property<&EffectReference::Instance>("instance")
+        .Doc(
+            "The effect, made now (hidden) if it was not yet; nil without `refer`. Reading it on a destroyed reference "
+            "is an error.");
+    c.Property<&EffectReference::ChildrenAnimator>("childrenAnimator")
+        .Doc(
+            "The first `Animator` on or below the effect, making the effect if need be; kept once found until the "
+            "reference is disabled.");
+    c.Property<&EffectReference::ChildrenAnimation>("childrenAnimation")
+        .Doc(
+            "The first `Animation` on or below the effect, making the effect if need be; kept once found until the "
+            "reference is disabled.");
+    c.Property<&DestroyedMessage>("destroyedMessage", ByName)
+        .Doc("The text of the error that reading `instance` of a destroyed reference raises.");
+    c.Method<&EffectReference::SetChildrenActive>("SetChildrenActive")
+        .Doc("value",
+             "Shows (true) or hides (false) the effect, making it if need be; the choice also holds when a later "
+             "enable shows it.");
 }
 VORPEL_REGISTER(EffectReference);
 

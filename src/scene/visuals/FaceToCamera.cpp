@@ -3,11 +3,21 @@
 namespace vorpel {
 
 void FaceToCamera::Describe(Class<FaceToCamera, Behaviour>& c) {
-    c.Field<&FaceToCamera::toCamera>("toCamera", Authored | Scripted);
-    c.Field<&FaceToCamera::forceMainCamera>("forceMainCamera", Authored | Scripted);
-    c.Method<&FaceToCamera::SetCamera>("SetCamera");
-    c.Method<&FaceToCamera::OnEnable>("OnEnable");
-    c.Method<&FaceToCamera::OnDisable>("OnDisable");
+    c.Doc("A billboard: gives its object the rotation of a camera in every frame.");
+    c.Field<&FaceToCamera::toCamera>("toCamera", Authored | Scripted)
+        .Doc(
+            "The camera whose rotation the object takes in every frame; if nil on enable, the camera drawing at that "
+            "moment, if any.");
+    c.Field<&FaceToCamera::forceMainCamera>("forceMainCamera", Authored | Scripted)
+        .Doc("When true, `toCamera` is replaced by the main camera on enable and in every frame.");
+    c.Method<&FaceToCamera::SetCamera>("SetCamera")
+        .Doc("camera", "Turns the object to `camera`'s rotation at once, and keeps following that camera from now on.");
+    c.Method<&FaceToCamera::OnEnable>("OnEnable")
+        .Doc(
+            "Picks the camera as an enable does: the main one with `forceMainCamera`, else the drawing one if "
+            "`toCamera` is nil.");
+    c.Method<&FaceToCamera::OnDisable>("OnDisable")
+        .Doc("Does nothing; the object stops turning only while the component itself is disabled.");
 }
 VORPEL_REGISTER(FaceToCamera);
 

@@ -3,7 +3,11 @@
 namespace vorpel {
 
 void ForceScale::Describe(Class<ForceScale, Behaviour>& c) {
-    c.Field<&ForceScale::targetScale>("targetScale", Authored);
+    c.Doc("Keeps the signs of its object's world scale those of `targetScale`, however its parents are mirrored.");
+    c.Field<&ForceScale::targetScale>("targetScale", Authored)
+        .Doc(
+            "Only the signs count: after each update, every axis whose world scale has the other sign is flipped in "
+            "the local scale.");
 }
 VORPEL_REGISTER(ForceScale);
 

@@ -18,10 +18,18 @@ int Reduced(int side, int halvings) {
 } // namespace
 
 void GaussianBlur::Describe(Class<GaussianBlur, ImageEffect>& c) {
-    c.Field<&GaussianBlur::BlurRadius>("BlurRadius", Authored);
-    c.Field<&GaussianBlur::downSample>("downSample", Authored);
-    c.Field<&GaussianBlur::iteration>("iteration", Authored);
-    c.Field<&GaussianBlur::fade>("fade", Authored).Range(0, 1);
+    c.Doc("Blurs its camera's picture at a reduced size and mixes it over the sharp one by `fade`, as behind a popup.");
+    c.Field<&GaussianBlur::BlurRadius>("BlurRadius", Authored)
+        .Doc("The spacing of the blur's seven taps, in texels of the reduced picture; larger spreads the blur wider.");
+    c.Field<&GaussianBlur::downSample>("downSample", Authored)
+        .Doc(
+            "How often each side is halved before blurring (3: an eighth of the width); a side keeps at least one "
+            "pixel.");
+    c.Field<&GaussianBlur::iteration>("iteration", Authored)
+        .Doc("How many rounds of a vertical and a horizontal pass blur the picture; 0 only scales it down and up.");
+    c.Field<&GaussianBlur::fade>("fade", Authored)
+        .Range(0, 1)
+        .Doc("How much of the blurred picture shows over the sharp one, from 0 (sharp) to 1 (all blur).");
 }
 VORPEL_REGISTER(GaussianBlur);
 

@@ -3,8 +3,15 @@
 namespace vorpel {
 
 void LODCtrlMono::Describe(Class<LODCtrlMono, ReferGameObjects>& c) {
-    c.Field<&LODCtrlMono::type>("type", Authored);
-    c.Field<&LODCtrlMono::showLevel>("showLevel", Authored);
+    c.Doc(
+        "Disables the behaviours that it lists at the levels of detail that its rule excludes; listing any other "
+        "component is an error.");
+    c.Field<&LODCtrlMono::type>("type", Authored)
+        .Doc(
+            "How the game's level is compared with `showLevel`: `Only` at it, `GreaterEqualThan` it or `LessEqualThan` "
+            "it.");
+    c.Field<&LODCtrlMono::showLevel>("showLevel", Authored)
+        .Doc("The level of detail that `type` compares the game's level with.");
 }
 VORPEL_REGISTER(LODCtrlMono);
 

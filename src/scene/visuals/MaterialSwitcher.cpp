@@ -5,10 +5,17 @@
 namespace vorpel {
 
 void MaterialSwitcher::Describe(Class<MaterialSwitcher, Behaviour>& c) {
-    c.Field<&MaterialSwitcher::mats>("mats", Authored | Scripted);
-    c.Field<&MaterialSwitcher::index>("index", Authored | Scripted);
-    c.Property<&MaterialSwitcher::Render>("render");
-    c.Method<&MaterialSwitcher::SwitchMat>("SwitchMat");
+    c.Doc("Swaps the material of the first renderer on or below its object for one of a list.");
+    c.Field<&MaterialSwitcher::mats>("mats", Authored | Scripted)
+        .Doc("The materials to switch between; `SwitchMat` takes a 0-based index into it.");
+    c.Field<&MaterialSwitcher::index>("index", Authored | Scripted)
+        .Doc("The 0-based index of the material last switched to; assigning it changes no material.");
+    c.Property<&MaterialSwitcher::Render>("render").Doc(
+        "The first renderer on or below its object, inactive ones included; found once and kept.");
+    c.Method<&MaterialSwitcher::SwitchMat>("SwitchMat")
+        .Doc(
+            "wanted",
+            "Gives the renderer `mats[wanted]` (0-based) and returns it; nil, with nothing changed, outside the list.");
 }
 VORPEL_REGISTER(MaterialSwitcher);
 

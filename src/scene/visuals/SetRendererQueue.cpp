@@ -6,8 +6,15 @@
 namespace vorpel {
 
 void SetRendererQueue::Describe(Class<SetRendererQueue, Behaviour>& c) {
-    c.Field<&SetRendererQueue::sortingOrder>("sortingOrder", Authored | Scripted);
-    c.Method<&SetRendererQueue::SetOrder>("SetOrder");
+    c.Doc("Gives everything drawn on and below its object one sorting order, as it wakes.");
+    c.Field<&SetRendererQueue::sortingOrder>("sortingOrder", Authored | Scripted)
+        .Doc(
+            "The order given on waking to every renderer below and as `forceOrder` to every `EffectReference`; -1 "
+            "gives none.");
+    c.Method<&SetRendererQueue::SetOrder>("SetOrder")
+        .Doc("root, order",
+             "Gives every renderer on and below `root`, inactive ones too, the sorting order `order`, and every "
+             "`EffectReference` the `forceOrder`.");
 }
 VORPEL_REGISTER(SetRendererQueue);
 

@@ -12,8 +12,15 @@ constexpr int samples = 8;
 } // namespace
 
 void TowerEnv::Describe(Class<TowerEnv, Behaviour>& c) {
-    c.Field<&TowerEnv::mat>("mat", Authored);
-    c.Method<&TowerEnv::BindImg>("BindImg");
+    c.Doc("Shows what the camera below its object sees in a raw image of the UI, through a texture made for it.");
+    c.Field<&TowerEnv::mat>("mat", Authored)
+        .Doc(
+            "A material that is destroyed when the bound image is let go, on disable or a new `BindImg`; nothing draws "
+            "with it.");
+    c.Method<&TowerEnv::BindImg>("BindImg").Doc(
+        "target, width, height",
+        "Makes the camera below draw into a new `width`×`height` texture (pixels, 8 samples) shown in `target`; a "
+        "texture bound before is let go.");
 }
 VORPEL_REGISTER(TowerEnv);
 
