@@ -12,27 +12,69 @@ constexpr const char* effectVolumeKey = "mGlobalEffectVolume";
 } // namespace
 
 void AudioManager::Describe(Class<AudioManager, Behaviour>& c) {
-    c.Method<&AudioManager::AddClips>("AddClips");
-    c.Method<&AudioManager::GetAudioClip>("GetAudioClip");
-    c.Method<&AudioManager::PlayEffectLoop>("PlayEffectLoop");
-    c.Method<&AudioManager::StopEffectLoop>("StopEffectLoop");
-    c.Method<&AudioManager::PlayEffect>("PlayEffect");
-    c.Method<&AudioManager::PlayEffectStopPrev>("PlayEffectStopPrev");
-    c.Method<&AudioManager::StopEffect>("StopEffect");
-    c.Method<&AudioManager::PlayMusic>("PlayMusic");
-    c.Method<&AudioManager::StopMusic>("StopMusic");
-    c.Method<&AudioManager::PlayMusicAutoKeepTime>("PlayMusicAutoKeepTime");
-    c.Method<&AudioManager::GetMusicCurrentTime>("GetMusicCurrentTime");
-    c.Method<&AudioManager::PlayMusicWithTime>("PlayMusicWithTime");
-    c.Method<&AudioManager::PauseMusic>("PauseMusic");
-    c.Method<&AudioManager::RestartMusic>("RestartMusic");
-    c.Field<&AudioManager::instance>("instance");
-    c.Field<&AudioManager::avController>("avController", Authored | Scripted);
-    c.Field<&AudioManager::fadeTime>("fadeTime", Authored);
-    c.Field<&AudioManager::preName>("preName");
-    c.Property<&AudioManager::SoundVolume, &AudioManager::SetSoundVolume>("soundVolume");
-    c.Property<&AudioManager::EffectVolume, &AudioManager::SetEffectVolume>("effectVolume");
-    c.Property<&AudioManager::RateVolume, &AudioManager::SetRateVolume>("rateVolume");
+    c.Doc(
+        "The game's one player of music and sound effects, which plays clips by name; a name that no clip is "
+        "registered under plays nothing.");
+    c.Method<&AudioManager::AddClips>("AddClips")
+        .Doc("holder",
+             "Registers the clips of `holder`'s `AudioClipPrefab` by their names; a name registered already keeps its "
+             "first clip.");
+    c.Method<&AudioManager::GetAudioClip>("GetAudioClip")
+        .Doc("name",
+             "The clip named `preName` plus `name` if there is one, else the one named `name`; nil if neither is "
+             "registered.");
+    c.Method<&AudioManager::PlayEffectLoop>("PlayEffectLoop")
+        .Doc("name, volume",
+             "Loops the clip on the one loop channel in place of what it played, at `volume` times `effectVolume`.");
+    c.Method<&AudioManager::StopEffectLoop>("StopEffectLoop").Doc("Stops the looping effect.");
+    c.Method<&AudioManager::PlayEffect>("PlayEffect")
+        .Doc("name, volume",
+             "Plays the clip once, over any others; its `volume` (0–1, times `effectVolume`) counts twice, for the "
+             "source and the shot.");
+    c.Method<&AudioManager::PlayEffectStopPrev>("PlayEffectStopPrev")
+        .Doc("name, volume, channel, level",
+             "Plays the clip on `channel` in place of what it plays, unless that still plays and the last such effect "
+             "had a higher `level`.");
+    c.Method<&AudioManager::StopEffect>("StopEffect").Doc("Stops every effect that `PlayEffect` started.");
+    c.Method<&AudioManager::PlayMusic>("PlayMusic")
+        .Doc("name",
+             "Crossfades to the track over `fadeTime` and loops it; nothing happens when it is the current track, "
+             "playing or not.");
+    c.Method<&AudioManager::StopMusic>("StopMusic")
+        .Doc("Stops the current track, which `PlayMusic` of its name then does not start again.");
+    c.Method<&AudioManager::PlayMusicAutoKeepTime>("PlayMusicAutoKeepTime")
+        .Doc("name",
+             "Remembers how far the current track has come, and starts `name` where it was left, or from its start.");
+    c.Method<&AudioManager::GetMusicCurrentTime>("GetMusicCurrentTime")
+        .Doc("Seconds into the current track; 0 when there is none.");
+    c.Method<&AudioManager::PlayMusicWithTime>("PlayMusicWithTime")
+        .Doc("name, time",
+             "Runs `PlayMusic(name)`, then moves the current track to `time` seconds, even when `name` was current or "
+             "has no clip.");
+    c.Method<&AudioManager::PauseMusic>("PauseMusic")
+        .Doc("Fades the music out over `fadeTime`; it plays on unheard until `RestartMusic`.");
+    c.Method<&AudioManager::RestartMusic>("RestartMusic")
+        .Doc("Fades the paused music back in to `soundVolume` over `fadeTime`; does nothing unless paused.");
+    c.Field<&AudioManager::instance>("instance").Doc("The manager that woke last, or nil before one has.");
+    c.Field<&AudioManager::avController>("avController", Authored | Scripted)
+        .Doc("The scene's factors on the player's volumes; reading a volume without it is an error.");
+    c.Field<&AudioManager::fadeTime>("fadeTime", Authored)
+        .Doc("Seconds that a crossfade, a pause and a restart of the music take; 0 or less switches at once.");
+    c.Field<&AudioManager::preName>("preName").Doc(
+        "A prefix that `GetAudioClip` tries first, so that a clip named with it is preferred to the one without; empty "
+        "at start.");
+    c.Property<&AudioManager::SoundVolume, &AudioManager::SetSoundVolume>("soundVolume")
+        .Doc(
+            "Reads as the player's music setting times the scene's factor times `rateVolume`; assigning saves the "
+            "setting and ends every fade.");
+    c.Property<&AudioManager::EffectVolume, &AudioManager::SetEffectVolume>("effectVolume")
+        .Doc(
+            "Reads as the player's effect setting times the scene's factor times `rateVolume`; assigning saves the "
+            "setting.");
+    c.Property<&AudioManager::RateVolume, &AudioManager::SetRateVolume>("rateVolume")
+        .Doc(
+            "A factor on both volumes, 1 at start and not saved; assigning it applies it to the music and the looping "
+            "effect at once.");
 }
 VORPEL_REGISTER(AudioManager);
 

@@ -8,7 +8,9 @@ Ref<AudioClip> FindClip(const ClipMap& clips, const std::string& name) {
 }
 
 void AudioClipPrefab::Describe(Class<AudioClipPrefab, Behaviour>& c) {
-    c.Field<&AudioClipPrefab::audioClips>("audioClips", Authored);
+    c.Doc("Carries clips in a template, for `AudioManager.AddClips`.");
+    c.Field<&AudioClipPrefab::audioClips>("audioClips", Authored)
+        .Doc("The clips that `AudioManager.AddClips` registers under their own names.");
 }
 VORPEL_REGISTER(AudioClipPrefab);
 
@@ -21,7 +23,9 @@ void AudioClipPrefab::Init() {
 }
 
 void AudioSourcePrefab::Describe(Class<AudioSourcePrefab, Behaviour>& c) {
-    c.Field<&AudioSourcePrefab::audioSource>("audioSource", Authored);
+    c.Doc("Carries an audio source in a template: by default the one on its own object.");
+    c.Field<&AudioSourcePrefab::audioSource>("audioSource", Authored)
+        .Doc("The audio source carried; if none is set, the one on its own object when it wakes.");
 }
 VORPEL_REGISTER(AudioSourcePrefab);
 

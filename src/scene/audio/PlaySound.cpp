@@ -10,25 +10,48 @@ constexpr int uiSoundLevel = 1;
 } // namespace
 
 static void Describe(Class<PlaySound::Trigger>& c) {
-    c.Constant("OnClick", PlaySound::Trigger::OnClick);
-    c.Constant("OnEnable", PlaySound::Trigger::OnEnable);
-    c.Constant("OnDisable", PlaySound::Trigger::OnDisable);
-    c.Constant("OnDown", PlaySound::Trigger::OnDown);
+    c.Doc("When a `PlaySound` plays its sound.");
+    c.Constant("OnClick", PlaySound::Trigger::OnClick)
+        .Doc("On a click; a button that is not interactable plays `audioClipDisabled` if one is set.");
+    c.Constant("OnEnable", PlaySound::Trigger::OnEnable).Doc("When the component is enabled, as its panel opens.");
+    c.Constant("OnDisable", PlaySound::Trigger::OnDisable)
+        .Doc("When it is disabled, or for a panel with a close animation, as that animation begins.");
+    c.Constant("OnDown", PlaySound::Trigger::OnDown).Doc("When the pointer is pressed on it.");
 }
 VORPEL_REGISTER(PlaySound::Trigger);
 
 void PlaySound::Describe(Class<PlaySound, UIBehaviour>& c) {
-    c.Method<&PlaySound::Play>("Play");
-    c.Method<&PlaySound::OnPointerClick>("OnPointerClick");
-    c.Method<&PlaySound::OnPointerDown>("OnPointerDown");
-    c.Field<&PlaySound::audioClipFilter>("audioClipFilter", Authored | Scripted);
-    c.Field<&PlaySound::audioClip>("audioClip", Authored | Scripted);
-    c.Field<&PlaySound::audioClipDisabledFilter>("audioClipDisabledFilter", Authored | Scripted);
-    c.Field<&PlaySound::audioClipDisabled>("audioClipDisabled", Authored | Scripted);
-    c.Field<&PlaySound::trigger>("trigger", Authored | Scripted);
-    c.Field<&PlaySound::volume>("volume", Authored | Scripted);
-    c.Field<&PlaySound::stopPrev>("stopPrev", Authored | Scripted);
-    c.Field<&PlaySound::channel>("channel", Authored | Scripted);
+    c.Doc(
+        "Gives a button or a panel its sound, through the `AudioManager`; the pointer events that it takes for that go "
+        "on to its parents.");
+    c.Method<&PlaySound::Play>("Play").Doc(
+        "Plays `audioClip` now, whatever the `trigger`; silent while there is no `AudioManager`.");
+    c.Method<&PlaySound::OnPointerClick>("OnPointerClick")
+        .Doc("event",
+             "Plays the click's sound if `trigger` is `OnClick`, then passes `event` up to the parents, unless another "
+             "click handler shares the object.");
+    c.Method<&PlaySound::OnPointerDown>("OnPointerDown")
+        .Doc("event",
+             "Plays `audioClip` if `trigger` is `OnDown`, then passes `event` up to the parents, unless another click "
+             "handler shares the object.");
+    c.Field<&PlaySound::audioClipFilter>("audioClipFilter", Authored | Scripted)
+        .Doc("Only helps an author to find a name for `audioClip`; the game ignores it.");
+    c.Field<&PlaySound::audioClip>("audioClip", Authored | Scripted)
+        .Doc("The name of the clip to play, as the `AudioManager` registered it; `sound_ui_onclick` unless set.");
+    c.Field<&PlaySound::audioClipDisabledFilter>("audioClipDisabledFilter", Authored | Scripted)
+        .Doc("Only helps an author to find a name for `audioClipDisabled`; the game ignores it.");
+    c.Field<&PlaySound::audioClipDisabled>("audioClipDisabled", Authored | Scripted)
+        .Doc("If set, what a click on a button that is not interactable plays in place of `audioClip`.");
+    c.Field<&PlaySound::trigger>("trigger", Authored | Scripted)
+        .Doc("When the sound plays: on a click (the default), a press, an enable, or a disable.");
+    c.Field<&PlaySound::volume>("volume", Authored | Scripted)
+        .Doc("A factor on the effect volume, from 0 to 1; 1 unless set.");
+    c.Field<&PlaySound::stopPrev>("stopPrev", Authored | Scripted)
+        .Doc(
+            "When true, plays on `channel` at level 1 in place of what is playing there; otherwise over any other "
+            "sound.");
+    c.Field<&PlaySound::channel>("channel", Authored | Scripted)
+        .Doc("The channel of `AudioManager.PlayEffectStopPrev` that `stopPrev` plays on; 1 unless set.");
 }
 VORPEL_REGISTER(PlaySound);
 

@@ -5,8 +5,13 @@
 namespace vorpel {
 
 void MediaPlayerLuaInterface::Describe(Class<MediaPlayerLuaInterface, Behaviour>& c) {
-    c.Field<&MediaPlayerLuaInterface::ctrl>("ctrl", Authored | Scripted);
-    c.Method<&MediaPlayerLuaInterface::Play>("Play");
+    c.Doc("Lets scripts play a video without minding whether it is ready yet.");
+    c.Field<&MediaPlayerLuaInterface::ctrl>("ctrl", Authored | Scripted)
+        .Doc("The video player that `Play` plays; a call without one is an error.");
+    c.Method<&MediaPlayerLuaInterface::Play>("Play").Doc(
+        "finishCallBack",
+        "Plays the video from its start, now or as soon as it is ready; `finishCallBack()` is called at its end, in "
+        "place of an earlier one.");
 }
 VORPEL_REGISTER(MediaPlayerLuaInterface);
 

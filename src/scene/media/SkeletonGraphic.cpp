@@ -6,13 +6,29 @@
 namespace vorpel {
 
 void SkeletonGraphic::Describe(Class<SkeletonGraphic, TRawImage>& c) {
-    c.Property<&SkeletonGraphic::GetAsset, &SkeletonGraphic::SetAsset>("asset", Authored | Scripted);
-    c.Field<&SkeletonGraphic::startingAnimation>("startingAnimation", Authored | Scripted);
-    c.Field<&SkeletonGraphic::startingLoop>("startingLoop", Authored | Scripted);
-    c.Field<&SkeletonGraphic::timeScale>("timeScale", Authored | Scripted);
-    c.Property<&SkeletonGraphic::GetSkeleton>("skeleton");
-    c.Property<&SkeletonGraphic::State>("state");
-    c.Method<&SkeletonGraphic::Initialize>("Initialize");
+    c.Doc(
+        "Draws and animates a skeleton about its pivot, a unit to a pixel; it greys out and is clipped like any raw "
+        "image.");
+    c.Property<&SkeletonGraphic::GetAsset, &SkeletonGraphic::SetAsset>("asset", Authored | Scripted)
+        .Doc(
+            "The skeleton and its animations; another asset starts afresh with a new skeleton and state, and nil draws "
+            "nothing.");
+    c.Field<&SkeletonGraphic::startingAnimation>("startingAnimation", Authored | Scripted)
+        .Doc("The animation that a new state starts with; empty for the setup pose, and an unknown name is an error.");
+    c.Field<&SkeletonGraphic::startingLoop>("startingLoop", Authored | Scripted)
+        .Doc("Whether `startingAnimation` loops; true unless set.");
+    c.Field<&SkeletonGraphic::timeScale>("timeScale", Authored | Scripted)
+        .Doc(
+            "Multiplies the pace of the animation, on top of the state's own factor; 1 unless set, and 0 holds the "
+            "pose.");
+    c.Property<&SkeletonGraphic::GetSkeleton>("skeleton")
+        .Doc("The skeleton that is drawn, made with its state on first use; reading it without `asset` is an error.");
+    c.Property<&SkeletonGraphic::State>("state").Doc(
+        "The animation state that poses the skeleton, made on first use; reading it without `asset` is an error.");
+    c.Method<&SkeletonGraphic::Initialize>("Initialize")
+        .Doc(
+            "Makes the skeleton and its state, starting `startingAnimation`, unless they exist; without `asset` it is "
+            "an error.");
 }
 VORPEL_REGISTER(SkeletonGraphic);
 

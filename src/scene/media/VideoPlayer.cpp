@@ -13,33 +13,62 @@ constexpr double mostSoundDrift = 0.2;
 } // namespace
 
 void Describe(Class<VideoState>& c) {
-    c.Constant("NotReady", VideoState::NotReady);
-    c.Constant("Ready", VideoState::Ready);
-    c.Constant("End", VideoState::End);
-    c.Constant("Playing", VideoState::Playing);
-    c.Constant("Paused", VideoState::Paused);
-    c.Constant("Stopped", VideoState::Stopped);
-    c.Constant("Error", VideoState::Error);
+    c.Doc("Where a `VideoPlayer` is, from the opening of its clip to its end.");
+    c.Constant("NotReady", VideoState::NotReady).Doc("The clip is not yet open, or there is none.");
+    c.Constant("Ready", VideoState::Ready)
+        .Doc("The clip is open, its first picture is shown, and it has not yet played.");
+    c.Constant("End", VideoState::End).Doc("It has played to its end without looping.");
+    c.Constant("Playing", VideoState::Playing).Doc("The picture and the sound are running, in real time.");
+    c.Constant("Paused", VideoState::Paused).Doc("Held by `Pause`, where `Play` goes on.");
+    c.Constant("Stopped", VideoState::Stopped).Doc("Stopped by `Stop`; `Play` starts it at the beginning.");
+    c.Constant("Error", VideoState::Error)
+        .Doc("The clip could not be opened or decoded; the player does nothing more until a clip is assigned.");
 }
 VORPEL_REGISTER_ENGINE(VideoState);
 
 void VideoPlayer::Describe(Class<VideoPlayer, Behaviour>& c) {
-    c.Property<&VideoPlayer::Clip, &VideoPlayer::SetClip>("clip", Authored | Scripted);
-    c.Field<&VideoPlayer::target>("target", Authored | Scripted);
-    c.Field<&VideoPlayer::autoPlay>("autoPlay", Authored | Scripted);
-    c.Field<&VideoPlayer::loop>("loop", Authored | Scripted);
-    c.Property<&VideoPlayer::Volume, &VideoPlayer::SetVolume>("volume");
-    c.Property<&VideoPlayer::State>("state");
-    c.Field<&VideoPlayer::position>("time", Readable);
-    c.Property("length", [](VideoPlayer& self) { return self.video.decoder ? self.video.decoder->Duration() : 0; });
-    c.Field<&VideoPlayer::texture>("texture", Readable);
-    c.Field<&VideoPlayer::onReady>("onReady", Writable);
-    c.Field<&VideoPlayer::onEnd>("onEnd", Writable);
-    c.Field<&VideoPlayer::onError>("onError", Writable);
-    c.Method<&VideoPlayer::Play>("Play");
-    c.Method<&VideoPlayer::PlayFromStart>("PlayFromStart");
-    c.Method<&VideoPlayer::Pause>("Pause");
-    c.Method<&VideoPlayer::Stop>("Stop");
+    c.Doc(
+        "Plays a video clip into a raw image in real time, as loud as the music; the clip is opened in the background "
+        "and is not ready until then.");
+    c.Property<&VideoPlayer::Clip, &VideoPlayer::SetClip>("clip", Authored | Scripted)
+        .Doc(
+            "The video to play; assigning one, even the same, drops what was open and opens it afresh in the "
+            "background.");
+    c.Field<&VideoPlayer::target>("target", Authored | Scripted)
+        .Doc("The raw image that shows the picture; the one on the player's own object unless set.");
+    c.Field<&VideoPlayer::autoPlay>("autoPlay", Authored | Scripted)
+        .Doc("When true, plays from the start as soon as the clip is ready.");
+    c.Field<&VideoPlayer::loop>("loop", Authored | Scripted)
+        .Doc("When true, starts again from the beginning at the end, and `onEnd` is not called.");
+    c.Property<&VideoPlayer::Volume, &VideoPlayer::SetVolume>("volume").Doc(
+        "The sound's volume from 0 to 1, beyond which it is clamped; taken at `Start` from the music, without whose "
+        "`AudioManager` it fails.");
+    c.Property<&VideoPlayer::State>("state").Doc(
+        "Where the player is: `NotReady` until the clip is open, then `Ready`, `Playing`, `Paused`, `Stopped`, `End` "
+        "or `Error`.");
+    c.Field<&VideoPlayer::position>("time", Readable)
+        .Doc("Seconds into the video, in real time; 0 after a new clip or a restart.");
+    c.Property("length", [](VideoPlayer& self) {
+         return self.video.decoder ? self.video.decoder->Duration() : 0;
+     }).Doc("The video's length in seconds; 0 until it is ready.");
+    c.Field<&VideoPlayer::texture>("texture", Readable)
+        .Doc("The texture of the video's size that the pictures are written to; nil until the clip is ready.");
+    c.Field<&VideoPlayer::onReady>("onReady", Writable)
+        .Doc(
+            "Called with no arguments once the clip is open and its first picture shown, before `autoPlay` starts it.");
+    c.Field<&VideoPlayer::onEnd>("onEnd", Writable)
+        .Doc("Called with no arguments when the video has played to its end; never while it loops.");
+    c.Field<&VideoPlayer::onError>("onError", Writable)
+        .Doc(
+            "Called with no arguments when the clip cannot be opened or decoded; the error is logged and `state` is "
+            "`Error`.");
+    c.Method<&VideoPlayer::Play>("Play").Doc(
+        "Goes on after a pause, and otherwise starts at the beginning; does nothing until ready, or after an error.");
+    c.Method<&VideoPlayer::PlayFromStart>("PlayFromStart")
+        .Doc("Plays from the beginning; does nothing until ready, or after an error.");
+    c.Method<&VideoPlayer::Pause>("Pause").Doc(
+        "Holds the picture and the sound while playing; `Play` goes on from there.");
+    c.Method<&VideoPlayer::Stop>("Stop").Doc("Stops the picture and the sound; `Play` then starts at the beginning.");
 }
 VORPEL_REGISTER_ENGINE(VideoPlayer);
 
