@@ -18,12 +18,27 @@ const PropertyId timeOffsetId = "_TimeOffset";
 } // namespace
 
 void AnimationB2M::Describe(Class<AnimationB2M, Behaviour>& c) {
-    c.Method<&AnimationB2M::EnableAnimation>("EnableAnimation");
-    c.Method<&AnimationB2M::DisableAnimation>("DisableAnimation");
-    c.Method<&AnimationB2M::Play>("Play");
-    c.Method<&AnimationB2M::YieldPlay>("YieldPlay");
-    c.Method<&AnimationB2M::GetLength>("GetLength");
-    c.Field<&AnimationB2M::data>("data", Authored | Scripted);
+    c.Doc(
+        "Animates a unit by baked vertex animation: playing a clip only writes a few values for its shader, so a crowd "
+        "costs little; starts on `move`.");
+    c.Method<&AnimationB2M::EnableAnimation>("EnableAnimation")
+        .Doc("Does nothing: baked clips run in the shader, which needs no switching on.");
+    c.Method<&AnimationB2M::DisableAnimation>("DisableAnimation")
+        .Doc("Does nothing: baked clips run in the shader, and go on running.");
+    c.Method<&AnimationB2M::Play>("Play").Doc(
+        "clipName, speed",
+        "Starts the clip from its first frame, unless it is playing already, and gives its length in seconds; `speed` "
+        "is ignored. An unknown name gives 0.");
+    c.Method<&AnimationB2M::YieldPlay>("YieldPlay")
+        .Doc("clipName",
+             "Plays the clip for `Engine.Yield` to wait for as many seconds as it lasts; an unknown name waits for "
+             "nothing.");
+    c.Method<&AnimationB2M::GetLength>("GetLength")
+        .Doc("clipName", "The clip's length in seconds; 0 for a name that `data` does not have.");
+    c.Field<&AnimationB2M::data>("data", Authored | Scripted)
+        .Doc(
+            "The baked clips, mesh and material of the unit, given to its renderer as it wakes; a unit without them "
+            "fails to wake.");
 }
 VORPEL_REGISTER(AnimationB2M);
 

@@ -27,8 +27,13 @@ Ref<Material> Show(GameObject& object, const Ref<Mesh>& mesh, std::string_view s
 } // namespace
 
 void AimLine::Describe(Class<AimLine, Behaviour>& c) {
-    c.Method<&AimLine::CreateLine>("CreateLine");
-    c.Method<&AimLine::DeleteLine>("DeleteLine");
+    c.Doc("The aiming line in front of a unit, a thin flat strip along its forward direction.");
+    c.Method<&AimLine::CreateLine>("CreateLine")
+        .Doc("length",
+             "Shows the line, `length` world units long; a line made before is shown again with the length it was "
+             "first given.");
+    c.Method<&AimLine::DeleteLine>("DeleteLine")
+        .Doc("Hides the line, to be shown again by `CreateLine`; it is an error before the first `CreateLine`.");
 }
 VORPEL_REGISTER(AimLine);
 
@@ -49,9 +54,11 @@ void AimLine::DeleteLine() {
 }
 
 void AttackMask::Describe(Class<AttackMask, Behaviour>& c) {
-    c.Field<&AttackMask::color>("color", Authored);
-    c.Field<&AttackMask::width>("width", Authored);
-    c.Field<&AttackMask::height>("height", Authored);
+    c.Doc("A large flat sheet that darkens the ground about its object, as it wakes.");
+    c.Field<&AttackMask::color>("color", Authored)
+        .Doc("The colour that the whole sheet is drawn in, blended by its alpha; black unless set.");
+    c.Field<&AttackMask::width>("width", Authored).Doc("The sheet's size along x, in world units; 2500 unless set.");
+    c.Field<&AttackMask::height>("height", Authored).Doc("The sheet's size along z, in world units; 2500 unless set.");
 }
 VORPEL_REGISTER(AttackMask);
 
@@ -64,8 +71,12 @@ void AttackMask::Awake() {
 }
 
 void RangeFan::Describe(Class<RangeFan, Behaviour>& c) {
-    c.Field<&RangeFan::segmentation>("segmentation", Authored);
-    c.Field<&RangeFan::distance>("distance", Authored);
+    c.Doc("A fan of triangles from its object to points on a circle in its XZ plane, built once as it wakes.");
+    c.Field<&RangeFan::segmentation>("segmentation", Authored)
+        .Doc(
+            "How many triangles make the fan, from 3 to 65535; outside that range no fan is built and an error is "
+            "logged.");
+    c.Field<&RangeFan::distance>("distance", Authored).Doc("The fan's radius in world units.");
 }
 
 bool RangeFan::HasUsableSegments() const {
@@ -101,9 +112,13 @@ void RangeFan::OnDrawGizmos(Gizmos& gizmos) {
 }
 
 void AttackSector::Describe(Class<AttackSector, RangeFan>& c) {
-    c.Field<&AttackSector::angle>("angle", Authored);
-    c.Field<&AttackSector::color>("color", Authored);
-    c.Field<&AttackSector::gradient>("gradient", Authored);
+    c.Doc("The sector that a unit attacks, centred on its forward direction.");
+    c.Field<&AttackSector::angle>("angle", Authored)
+        .Doc("The sector's whole width in degrees, half of it on each side of forward; 80 unless set.");
+    c.Field<&AttackSector::color>("color", Authored)
+        .Doc("Kept with the template: the sector takes its colours from `gradient` alone.");
+    c.Field<&AttackSector::gradient>("gradient", Authored)
+        .Doc("Colours the sector by distance: its left edge at the unit, its right edge at `distance` and beyond.");
 }
 VORPEL_REGISTER(AttackSector);
 
@@ -119,6 +134,9 @@ std::vector<float> AttackSector::RimAngles() const {
     return angles;
 }
 
+void AttackTowerArea::Describe(Class<AttackTowerArea, RangeFan>& c) {
+    c.Doc("A tower's range all round it: a closed fan whose points lie a whole number of degrees apart.");
+}
 VORPEL_REGISTER(AttackTowerArea);
 
 // The step is in whole degrees; the closing triangle takes up what is left.

@@ -76,6 +76,8 @@ private:
 /// A tower's range, all round.
 class AttackTowerArea final : public RangeFan {
 public:
+    static void Describe(Class<AttackTowerArea, RangeFan>& c);
+
     void Awake() override { Build("Battle/AttackSectorTower", true); }
 
 private:

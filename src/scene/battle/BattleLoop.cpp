@@ -3,11 +3,16 @@
 namespace vorpel {
 
 void BattleLoop::Describe(Class<BattleLoop, Behaviour>& c) {
-    c.Method<&BattleLoop::SetFps>("SetFps");
-    c.Method<&BattleLoop::SetRun>("SetRun");
-    c.Method<&BattleLoop::IsRun>("IsRun");
-    c.Field<&BattleLoop::round>("round", Writable);
-    c.Field<&BattleLoop::fps>("fps", Authored);
+    c.Doc("The tick of the scripts' battle rules: `round` once in every frame while it runs.");
+    c.Method<&BattleLoop::SetFps>("SetFps").Doc(
+        "newFps", "Only stores a rate of ticks: the tick follows the frames that are drawn, whatever the rate.");
+    c.Method<&BattleLoop::SetRun>("SetRun").Doc("run",
+                                                "Starts (true) or stops (false) calling `round`; it starts stopped.");
+    c.Method<&BattleLoop::IsRun>("IsRun").Doc("Whether `round` is being called in every frame.");
+    c.Field<&BattleLoop::round>("round", Writable)
+        .Doc("Called in every frame while running, with the frame's game time in seconds; set it from a script.");
+    c.Field<&BattleLoop::fps>("fps", Authored)
+        .Doc("The rate that `SetFps` would store, set again on enable; it does not change the tick.");
 }
 VORPEL_REGISTER(BattleLoop);
 

@@ -5,11 +5,22 @@
 namespace vorpel {
 
 void CameraShake::Describe(Class<CameraShake, Behaviour>& c) {
-    c.Method<&CameraShake::Shake>("Shake");
-    c.Field<&CameraShake::useTime>("useTime", Authored | Scripted);
-    c.Field<&CameraShake::distance>("distance", Authored | Scripted);
-    c.Field<&CameraShake::direction>("direction", Authored | Scripted);
-    c.Field<&CameraShake::curve>("curve", Authored | Scripted);
+    c.Doc(
+        "Swings its object along a direction by a curve, about the place where it stood at the start, as a camera "
+        "shakes.");
+    c.Method<&CameraShake::Shake>("Shake").Doc(
+        "Swings the object for `useTime` seconds and puts it back where it stood; a shake under way begins again from "
+        "that place.");
+    c.Field<&CameraShake::useTime>("useTime", Authored | Scripted)
+        .Doc("How long a shake lasts, in seconds of game time.");
+    c.Field<&CameraShake::distance>("distance", Authored | Scripted)
+        .Doc("How far the swing reaches where the curve is 1, in world units.");
+    c.Field<&CameraShake::direction>("direction", Authored | Scripted)
+        .Doc("The world direction of the swing; only its direction counts, not its length.");
+    c.Field<&CameraShake::curve>("curve", Authored | Scripted)
+        .Doc(
+            "The share of `distance` over the share of `useTime` passed, both from 0 to 1; a shake without it is an "
+            "error.");
 }
 VORPEL_REGISTER(CameraShake);
 

@@ -22,12 +22,26 @@ bool IsArea(const GameObject& object) {
 } // namespace
 
 void ColliderWrap::Describe(Class<ColliderWrap, Behaviour>& c) {
-    c.Method<&ColliderWrap::IsCollide>("IsCollide");
-    c.Method<&ColliderWrap::ClearCollisionInfo>("ClearCollisionInfo");
-    c.Method<&ColliderWrap::DrawDebugSectorCollide>("DrawDebugSectorCollide");
-    c.Method<&ColliderWrap::IsSectorCollide>("IsSectorCollide");
-    c.Field<&ColliderWrap::sectorOffset>("sectorOffset", Authored | Scripted);
-    c.Field<&ColliderWrap::defineSize>("defineSize", Authored | Scripted);
+    c.Doc(
+        "What a unit or a weapon effect touches, and what lies in its attack fan; objects with \"area\" in their names "
+        "never count as touching.");
+    c.Method<&ColliderWrap::IsCollide>("IsCollide")
+        .Doc("other",
+             "Whether `other` touches it now; false for nil and for a destroyed object, even before its contact has "
+             "ended.");
+    c.Method<&ColliderWrap::ClearCollisionInfo>("ClearCollisionInfo")
+        .Doc("Forgets every contact; an object counts again only once a contact with it begins anew.");
+    c.Method<&ColliderWrap::DrawDebugSectorCollide>("DrawDebugSectorCollide")
+        .Doc("other, angle, distance",
+             "Shows the fan's two edges and its middle in red in the scene view for a second; `other` is not used.");
+    c.Method<&ColliderWrap::IsSectorCollide>("IsSectorCollide")
+        .Doc("other, angle, distance",
+             "Whether `other` lies within `angle` degrees to either side of forward and `distance` world units of the "
+             "apex; height does not count.");
+    c.Field<&ColliderWrap::sectorOffset>("sectorOffset", Authored | Scripted)
+        .Doc("How far ahead of the object the fan's apex lies, in world units.");
+    c.Field<&ColliderWrap::defineSize>("defineSize", Authored | Scripted)
+        .Doc("When true, keeps the box collider as authored; otherwise `Start` makes it 3 wide at least and 20 high.");
 }
 VORPEL_REGISTER(ColliderWrap);
 
