@@ -15,21 +15,50 @@ constexpr float dragSpeedScale = 1000;
 } // namespace
 
 void Joystick::Describe(Class<Joystick, Behaviour>& c) {
-    c.Method<&Joystick::ClearSpeedCfg>("ClearSpeedCfg");
-    c.Method<&Joystick::AddSpeedCfg>("AddSpeedCfg");
-    c.Method<&Joystick::SetActive>("SetActive");
-    c.Method<&Joystick::IsActive>("IsActive");
-    c.Method<&Joystick::ChangeMode>("ChangeMode");
-    c.Field<&Joystick::instance>("instance");
-    c.Field<&Joystick::target>("target", Authored | Scripted);
-    c.Field<&Joystick::speed>("speed", Authored | Scripted);
-    c.Field<&Joystick::speedCfg>("speedCfg", Authored);
-    c.Field<&Joystick::controlName>("controlName", Authored | Scripted);
-    c.Field<&Joystick::enable>("enable", Authored | Scripted);
-    c.Field<&Joystick::updateDelta>("updateDelta", Writable);
-    c.Field<&Joystick::updateVisible>("updateVisible", Writable);
-    c.Field<&Joystick::updateMoveSpeed>("updateMoveSpeed", Writable);
-    c.Field<&Joystick::onTouchStart>("onTouchStart", Writable);
+    c.Doc(
+        "The movement stick: follows the virtual joystick named `controlName` and turns `target` after it, the faster "
+        "the quicker the drag.");
+    c.Method<&Joystick::ClearSpeedCfg>("ClearSpeedCfg")
+        .Doc("Empties the speed table, so that the unit turns at `speed` however fast the drag.");
+    c.Method<&Joystick::AddSpeedCfg>("AddSpeedCfg")
+        .Doc("dragSpeed, rate",
+             "Above `dragSpeed` (thousandths of the stick's reach a frame) the unit turns at `rate`; add the entries "
+             "by rising drag speed.");
+    c.Method<&Joystick::SetActive>("SetActive")
+        .Doc("active", "Switches its own object, and the stick named `controlName`, which takes no input while off.");
+    c.Method<&Joystick::IsActive>("IsActive")
+        .Doc("Whether the stick named `controlName` takes input; false when there is none of that name.");
+    c.Method<&Joystick::ChangeMode>("ChangeMode")
+        .Doc("newMode",
+             "Sets the stick's mode: 0 and 1 stay in place (1 shown at a fixed place), 2 shows it where pressed while "
+             "held, 3 hides it.");
+    c.Field<&Joystick::instance>("instance").Doc("The stick that woke last; waking a second one logs a warning.");
+    c.Field<&Joystick::target>("target", Authored | Scripted)
+        .Doc(
+            "The unit that the stick turns: its forward becomes the drag's offset with both signs turned, x to x and y "
+            "to z.");
+    c.Field<&Joystick::speed>("speed", Authored | Scripted)
+        .Doc(
+            "The turning rate where the speed table gives none: each frame turns `speed` times the frame's seconds of "
+            "the way to the drag.");
+    c.Field<&Joystick::speedCfg>("speedCfg", Authored)
+        .Doc(
+            "The speed table: x a drag speed, y the turning rate above it, by rising drag speed; scripts fill it with "
+            "`AddSpeedCfg`.");
+    c.Field<&Joystick::controlName>("controlName", Authored | Scripted)
+        .Doc("The name of the virtual joystick's object to follow; `Joystick` unless set.");
+    c.Field<&Joystick::enable>("enable", Authored | Scripted)
+        .Doc("Whether `target` is turned; the callbacks are called either way.");
+    c.Field<&Joystick::updateDelta>("updateDelta", Writable)
+        .Doc("Called with no arguments after each step of turning, in the frames of a drag.");
+    c.Field<&Joystick::updateVisible>("updateVisible", Writable)
+        .Doc(
+            "Called with true as a drag begins and false as it ends, and with the stick's visibility when that is "
+            "set.");
+    c.Field<&Joystick::updateMoveSpeed>("updateMoveSpeed", Writable)
+        .Doc("Called with the turning rate and the drag speed in each frame of a drag, once three offsets are known.");
+    c.Field<&Joystick::onTouchStart>("onTouchStart", Writable)
+        .Doc("Called with the screen position, in pixels, where the stick is taken hold of.");
 }
 VORPEL_REGISTER(Joystick);
 

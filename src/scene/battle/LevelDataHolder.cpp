@@ -5,7 +5,9 @@
 namespace vorpel {
 
 void LevelDataHolder::Describe(Class<LevelDataHolder, Behaviour>& c) {
-    c.Field<&LevelDataHolder::levelData>("levelData", Authored | Scripted);
+    c.Doc("Carries the text of a level for scripts to read.");
+    c.Field<&LevelDataHolder::levelData>("levelData", Authored | Scripted)
+        .Doc("The level's text asset as the template names it; scripts read and parse its text.");
 }
 VORPEL_REGISTER(LevelDataHolder);
 

@@ -33,12 +33,16 @@ private:
 /// The flash of a unit with baked animation, which goes on sharing its material.
 class FlashB2M final : public HitFlash {
 public:
+    static void Describe(Class<FlashB2M, HitFlash>& c);
+
     FlashB2M() : HitFlash(true, 1) {}
 };
 
 /// The flash of a unit with an ordinary material.
 class FlashNormal final : public HitFlash {
 public:
+    static void Describe(Class<FlashNormal, HitFlash>& c);
+
     FlashNormal() : HitFlash(false, 0) {}
 };
 

@@ -6,8 +6,14 @@
 namespace vorpel {
 
 void MaterialRamp::Describe(Class<MaterialRamp, Behaviour>& c) {
-    c.Field<&MaterialRamp::useTime>("useTime", Authored | Scripted);
-    c.Field<&MaterialRamp::meshRenderer>("meshRenderer", Authored | Scripted);
+    c.Field<&MaterialRamp::useTime>("useTime", Authored | Scripted)
+        .Doc(
+            "Seconds that a flash, pulse or dissolve takes, a step a frame; at 0 or less none starts, and an error is "
+            "logged.");
+    c.Field<&MaterialRamp::meshRenderer>("meshRenderer", Authored | Scripted)
+        .Doc(
+            "The renderer whose shader value is driven; a script that adds the component must set it before its "
+            "`Start`.");
 }
 
 void MaterialRamp::OnEnable() {

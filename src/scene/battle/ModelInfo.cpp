@@ -7,9 +7,12 @@
 namespace vorpel {
 
 void ModelInfo::Describe(Class<ModelInfo, Behaviour>& c) {
-    c.Field<&ModelInfo::isShowNormal>("isShowNormal", Authored);
-    c.Field<&ModelInfo::isShowTangent>("isShowTangent", Authored);
-    c.Field<&ModelInfo::length>("length", Authored);
+    c.Doc("Shows the normals and tangents of its object's mesh in the scene view.");
+    c.Field<&ModelInfo::isShowNormal>("isShowNormal", Authored)
+        .Doc("Draws each vertex's normal as a green line in the scene view.");
+    c.Field<&ModelInfo::isShowTangent>("isShowTangent", Authored)
+        .Doc("Draws each vertex's tangent as a red line in the scene view.");
+    c.Field<&ModelInfo::length>("length", Authored).Doc("The length of the lines drawn, in world units.");
 }
 VORPEL_REGISTER(ModelInfo);
 
