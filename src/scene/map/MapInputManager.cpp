@@ -22,35 +22,91 @@ float BoundedAlongAxis(float position, float slack, float margin) {
 } // namespace
 
 void MapInputManager::Describe(Class<MapInputManager, UIBehaviour>& c) {
-    c.Method<&MapInputManager::OnPointerDown>("OnPointerDown");
-    c.Method<&MapInputManager::OnPointerUp>("OnPointerUp");
-    c.Method<&MapInputManager::OnBeginDrag>("OnBeginDrag");
-    c.Method<&MapInputManager::OnDrag>("OnDrag");
-    c.Method<&MapInputManager::OnEndDrag>("OnEndDrag");
-    c.Method<&MapInputManager::OnPointerExit>("OnPointerExit");
-    c.Method<&MapInputManager::SafeSetMapPos>("SafeSetMapPos");
-    c.Method<&MapInputManager::SetDragable>("SetDragable");
-    c.Method<&MapInputManager::SetGotoFinish>("SetGotoFinish");
-    c.Method<&MapInputManager::Goto>("Goto");
-    c.Method<&MapInputManager::MoveTo>("MoveTo");
-    c.Method<&MapInputManager::FocusTo>("FocusTo");
-    c.Field<&MapInputManager::onMapChange>("onMapChange", Writable);
-    c.Field<&MapInputManager::onClickEvent>("onClickEvent", Writable);
-    c.Field<&MapInputManager::onHold>("onHold", Writable);
-    c.Field<&MapInputManager::onHoldCancel>("onHoldCancel", Writable);
-    c.Field<&MapInputManager::onBeginDrag>("onBeginDrag", Writable);
-    c.Field<&MapInputManager::onEndDrag>("onEndDrag", Writable);
-    c.Field<&MapInputManager::canvas>("canvas", Authored | Scripted);
-    c.Field<&MapInputManager::padding>("padding", Authored | Scripted);
-    c.Field<&MapInputManager::offset>("offset", Authored | Scripted);
-    c.Field<&MapInputManager::scaleRange>("scaleRange", Authored | Scripted);
-    c.Field<&MapInputManager::scaleRangeForTween>("scaleRangeForTween", Authored | Scripted);
-    c.Field<&MapInputManager::dragThreshold>("dragThreshold", Authored | Scripted);
-    c.Field<&MapInputManager::lockX>("lockX", Authored | Scripted);
-    c.Field<&MapInputManager::lockY>("lockY", Authored | Scripted);
-    c.Field<&MapInputManager::lockScale>("lockScale", Authored | Scripted);
-    c.Field<&MapInputManager::currentScale>("currentScale", Authored | Scripted);
-    c.Field<&MapInputManager::moveCurve>("moveCurve", Authored | Scripted);
+    c.Doc(
+        "Pans and zooms the world map, its own rectangle: by dragging with inertia and a spring-back at the edges, by "
+        "pinching, and for scripts.");
+    c.Method<&MapInputManager::OnPointerDown>("OnPointerDown")
+        .Doc("event",
+             "Takes hold of the map, ending a drag under way with `onEndDrag`, and calls `onHold` with the map point "
+             "pressed; ignored while pinched.");
+    c.Method<&MapInputManager::OnPointerUp>("OnPointerUp")
+        .Doc("event",
+             "A click if the press moved `dragThreshold` canvas units at most: stops the map and calls `onClickEvent` "
+             "with the map point.");
+    c.Method<&MapInputManager::OnBeginDrag>("OnBeginDrag")
+        .Doc("event", "Calls `onBeginDrag` and starts dragging the map with the pointer; ignored while pinched.");
+    c.Method<&MapInputManager::OnDrag>("OnDrag").Doc("event",
+                                                     "Moves the map with the pointer, within the pan range and along "
+                                                     "the axes not locked, and keeps its speed for the coasting.");
+    c.Method<&MapInputManager::OnEndDrag>("OnEndDrag")
+        .Doc("event",
+             "Calls `onEndDrag`, then lets the map coast, or spring back over a second if it was left outside "
+             "`padding`.");
+    c.Method<&MapInputManager::OnPointerExit>("OnPointerExit")
+        .Doc("event", "A press that leaves the map is no longer a click.");
+    c.Method<&MapInputManager::SafeSetMapPos>("SafeSetMapPos")
+        .Doc("pos",
+             "Moves the map to the anchored position `pos`, kept within the pan range; calls `onMapChange` and gives "
+             "the position taken.");
+    c.Method<&MapInputManager::SetDragable>("SetDragable")
+        .Doc("able",
+             "Lets drags move the map along both axes (true) or neither (false), by setting `lockX` and `lockY`.");
+    c.Method<&MapInputManager::SetGotoFinish>("SetGotoFinish")
+        .Doc("action",
+             "Sets what is called, with no arguments, when a `Goto` has brought its point to the middle; nil for "
+             "nothing.");
+    c.Method<&MapInputManager::Goto>("Goto").Doc(
+        "pos, factor",
+        "Eases the map point `pos` to the middle of the screen along `moveCurve` in about 1/`factor` seconds, less for "
+        "a far point; 0 never arrives.");
+    c.Method<&MapInputManager::MoveTo>("MoveTo").Doc(
+        "pos", "Puts the map point `pos` in the middle of the screen at once, as far as the pan range allows.");
+    c.Method<&MapInputManager::FocusTo>("FocusTo").Doc(
+        "screenPos, tweenTime",
+        "Moves the map to half the canvas's size less the map point under `screenPos` (pixels) over `tweenTime` "
+        "seconds, 0 at once; held there until input takes over.");
+    c.Field<&MapInputManager::onMapChange>("onMapChange", Writable)
+        .Doc("Called with no arguments after every move of the map, whatever moved it.");
+    c.Field<&MapInputManager::onClickEvent>("onClickEvent", Writable)
+        .Doc("Called with the map point of a click: a press let go within `dragThreshold` of where it began.");
+    c.Field<&MapInputManager::onHold>("onHold", Writable)
+        .Doc("Called with the map point where the map is pressed, as the press begins.");
+    c.Field<&MapInputManager::onHoldCancel>("onHoldCancel", Writable)
+        .Doc("Scripts may assign it, but nothing calls it.");
+    c.Field<&MapInputManager::onBeginDrag>("onBeginDrag", Writable)
+        .Doc("Called with no arguments as a drag of the map begins.");
+    c.Field<&MapInputManager::onEndDrag>("onEndDrag", Writable)
+        .Doc("Called with no arguments as a drag ends, or when a new press cuts one short.");
+    c.Field<&MapInputManager::canvas>("canvas", Authored | Scripted)
+        .Doc("The canvas whose event camera and size the map is measured against; the nearest above unless set.");
+    c.Field<&MapInputManager::padding>("padding", Authored | Scripted)
+        .Doc(
+            "How far within the pan range, in canvas units, the map comes to rest after a drag; beyond that it springs "
+            "back.");
+    c.Field<&MapInputManager::offset>("offset", Authored | Scripted)
+        .Doc("Widens the pan range, in canvas units, beyond the map's scaled size less the canvas's.");
+    c.Field<&MapInputManager::scaleRange>("scaleRange", Authored | Scripted)
+        .Doc("Where the zoom comes to rest: x the least scale and y the most; outside it the zoom eases back.");
+    c.Field<&MapInputManager::scaleRangeForTween>("scaleRangeForTween", Authored | Scripted)
+        .Doc(
+            "How far a pinch may zoom, x the least scale and y the most; z is the rate a second at which the zoom "
+            "eases into `scaleRange`.");
+    c.Field<&MapInputManager::dragThreshold>("dragThreshold", Authored | Scripted)
+        .Doc("How far a press may move, in canvas units, and still be a click; 5 unless set.");
+    c.Field<&MapInputManager::lockX>("lockX", Authored | Scripted)
+        .Doc("When true, drags and their coasting leave the map's x alone.");
+    c.Field<&MapInputManager::lockY>("lockY", Authored | Scripted)
+        .Doc("When true, drags and their coasting leave the map's y alone.");
+    c.Field<&MapInputManager::lockScale>("lockScale", Authored | Scripted)
+        .Doc("When true, neither pinches nor the easing into `scaleRange` zoom the map.");
+    c.Field<&MapInputManager::currentScale>("currentScale", Authored | Scripted)
+        .Doc(
+            "The map's zoom, as its local scale; a value assigned outside `scaleRange` eases back into it, one inside "
+            "shows at the next pinch.");
+    c.Field<&MapInputManager::moveCurve>("moveCurve", Authored | Scripted)
+        .Doc(
+            "The share of the way that a `Goto` has come over the share of its time passed, both from 0 to 1; eases in "
+            "and out unless set.");
 }
 VORPEL_REGISTER(MapInputManager);
 

@@ -9,14 +9,28 @@ constexpr float finestRoadStep = 1e-5f;
 } // namespace
 
 void MapRoadBezier::Describe(Class<MapRoadBezier, TRawImage>& c) {
-    c.Field<&MapRoadBezier::p1>("p1", Authored | Scripted);
-    c.Field<&MapRoadBezier::p2>("p2", Authored | Scripted);
-    c.Field<&MapRoadBezier::p3>("p3", Authored | Scripted);
-    c.Field<&MapRoadBezier::p4>("p4", Authored | Scripted);
-    c.Field<&MapRoadBezier::widthStart>("widthStart", Authored | Scripted);
-    c.Field<&MapRoadBezier::widthCurve>("widthCurve", Authored | Scripted);
-    c.Field<&MapRoadBezier::smoothDelta>("smoothDelta", Authored | Scripted);
-    c.Field<&MapRoadBezier::gapDelta>("gapDelta", Authored | Scripted);
+    c.Doc(
+        "A road of the world map: a strip along a cubic Bezier curve, its texture repeating down its length; changes "
+        "show once the graphic is next rebuilt.");
+    c.Field<&MapRoadBezier::p1>("p1", Authored | Scripted)
+        .Doc("Where the road starts, in the graphic's own space (pixels of the UI).");
+    c.Field<&MapRoadBezier::p2>("p2", Authored | Scripted)
+        .Doc("The handle that the road leaves `p1` towards, in the graphic's own space.");
+    c.Field<&MapRoadBezier::p3>("p3", Authored | Scripted)
+        .Doc("The handle that the road comes to `p4` from, in the graphic's own space.");
+    c.Field<&MapRoadBezier::p4>("p4", Authored | Scripted).Doc("Where the road ends, in the graphic's own space.");
+    c.Field<&MapRoadBezier::widthStart>("widthStart", Authored | Scripted)
+        .Doc("The road's full width where `widthCurve` is 1, in the graphic's own units; 20 unless set.");
+    c.Field<&MapRoadBezier::widthCurve>("widthCurve", Authored | Scripted)
+        .Doc(
+            "The share of `widthStart` over the curve's parameter, from 0 at `p1` to 1 at `p4`; 1 all along unless "
+            "set.");
+    c.Field<&MapRoadBezier::smoothDelta>("smoothDelta", Authored | Scripted)
+        .Doc(
+            "The step of the curve's parameter from one pair of vertices to the next, 0.1 unless set; below 0.00001 no "
+            "road is built.");
+    c.Field<&MapRoadBezier::gapDelta>("gapDelta", Authored | Scripted)
+        .Doc("The length of road that one repeat of the texture covers, in the graphic's own units; 0 builds no road.");
 }
 VORPEL_REGISTER(MapRoadBezier);
 
