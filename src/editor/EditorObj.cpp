@@ -7,18 +7,34 @@
 namespace vorpel {
 
 void Describe(Class<AI>& c) {
-    c.Constant("AI_1", AI::AI_1);
-    c.Constant("AI_2", AI::AI_2);
-    c.Constant("AI_3", AI::AI_3);
+    c.Doc(
+        "An AI behaviour of a monster by its number; the editor writes a monster's `ai` as text, and does not read "
+        "these.");
+    c.Constant("AI_1", AI::AI_1).Doc("The AI behaviour numbered 1.");
+    c.Constant("AI_2", AI::AI_2).Doc("The AI behaviour numbered 2.");
+    c.Constant("AI_3", AI::AI_3).Doc("The AI behaviour numbered 3.");
 }
 VORPEL_REGISTER(AI);
 
 void EditorObj::Describe(Class<EditorObj, Behaviour>& c) {
-    c.Field<&EditorObj::modelName>("modelName", Authored).Label("[模型名称]");
-    c.Field<&EditorObj::ai>("ai", Authored).Label("[AI行为]");
-    c.Field<&EditorObj::id>("id", Authored).Label("[配置ID]");
-    c.Field<&EditorObj::speed>("speed", Authored);
-    c.Field<&EditorObj::animationController>("animationController", Authored);
+    c.Doc(
+        "One monster of a level in the editor; in the preview it walks to the tower, and the last of its group to "
+        "arrive removes the group.");
+    c.Field<&EditorObj::modelName>("modelName", Authored)
+        .Label("[模型名称]")
+        .Doc(
+            "The model's name, written as `model_name`; its template is named after it with `_editor` behind. A level "
+            "without it is not saved.");
+    c.Field<&EditorObj::ai>("ai", Authored)
+        .Label("[AI行为]")
+        .Doc("The monster's AI, written as `ai_id` as it stands; nil writes null.");
+    c.Field<&EditorObj::id>("id", Authored)
+        .Label("[配置ID]")
+        .Doc("The monster's configuration id, written as `config_id`; a level with one of 0 or less is not saved.");
+    c.Field<&EditorObj::speed>("speed", Authored)
+        .Doc("How fast the monster walks to the tower in the preview, in world units a second; 10 unless set.");
+    c.Field<&EditorObj::animationController>("animationController", Authored)
+        .Doc("The monster's animation, found on its object as the preview sets it walking, and set to play `move`.");
 }
 VORPEL_REGISTER(EditorObj);
 

@@ -14,10 +14,31 @@ constexpr std::array<std::string_view, 12> mapSourceNames{
 };
 static_assert(mapSourceNames.size() == static_cast<size_t>(MapSource::env_jinbi));
 
+/// For the script reference, in the same order.
+constexpr std::array<std::string_view, mapSourceNames.size()> mapSourceSummaries{
+    "The military base; the editor outlines 26 by 56 units of ground for it.",
+    "An environment with the editor's usual outline of 24 by 44 units of ground.",
+    "The first of two environments of one name; the editor outlines 24 by 44 units of ground.",
+    "The second of two environments of one name; the editor outlines 24 by 44 units of ground.",
+    "The military base of a boss level; the editor outlines 26 by 56 units of ground, as for the base.",
+    "The first of two environments of one name; the editor outlines 24 by 44 units of ground.",
+    "The second of two environments of one name; the editor outlines 24 by 44 units of ground.",
+    "The first of two environments of one name; the editor outlines 24 by 44 units of ground.",
+    "The second of two environments of one name; the editor outlines 24 by 44 units of ground.",
+    "An environment of its own, apart from `env_hedianzhan`; the editor outlines 24 by 44 units of ground.",
+    "An environment of its own, apart from `env_hedianzhan01`; the editor outlines 24 by 44 units of ground.",
+    "An environment with the editor's usual outline of 24 by 44 units of ground.",
+};
+
 } // namespace
 
 void Describe(Class<MapSource>& c) {
-    for (size_t i = 0; i < mapSourceNames.size(); ++i) c.Constant(mapSourceNames[i], static_cast<MapSource>(i + 1));
+    c.Doc(
+        "The environment that a level is played in, written by name as the level's `map_source`; reading takes a "
+        "number too.");
+    for (size_t i = 0; i < mapSourceNames.size(); ++i) {
+        c.Constant(mapSourceNames[i], static_cast<MapSource>(i + 1)).Doc(mapSourceSummaries[i]);
+    }
 }
 VORPEL_REGISTER(MapSource);
 
