@@ -45,7 +45,9 @@ void PlaySound::Describe(Class<PlaySound, UIBehaviour>& c) {
     c.Field<&PlaySound::trigger>("trigger", Authored | Scripted)
         .Doc("When the sound plays: on a click (the default), a press, an enable, or a disable.");
     c.Field<&PlaySound::volume>("volume", Authored | Scripted)
-        .Doc("A factor on the effect volume, from 0 to 1; 1 unless set.");
+        .Doc(
+            "A factor on the effect volume, from 0 to 1, and 1 unless set; without `stopPrev` it counts twice, as in "
+            "`AudioManager.PlayEffect`.");
     c.Field<&PlaySound::stopPrev>("stopPrev", Authored | Scripted)
         .Doc(
             "When true, plays on `channel` at level 1 in place of what is playing there; otherwise over any other "
