@@ -262,12 +262,12 @@ void ClassBinder::PushMetatable(lua_State* L, const ClassInfo& type) {
 }
 
 void ClassBinder::PushValueMetatable(lua_State* L, Kind kind, const ClassInfo& type) {
-    int& key = valueMetatables[static_cast<size_t>(kind) - static_cast<size_t>(firstValue)];
-    if (key == LUA_NOREF) {
-        PushMetatable(L, type);
-        key = luaL_ref(L, LUA_REGISTRYINDEX);
-    }
-    lua_rawgeti(L, LUA_REGISTRYINDEX, key);
+    PushRegistry(L, ValueMetatableSlot(kind));
+    if (lua_istable(L, -1)) return;
+    lua_pop(L, 1);
+    PushMetatable(L, type);
+    lua_pushvalue(L, -1);
+    SetRegistry(L, ValueMetatableSlot(kind));
 }
 
 void ClassBinder::MakeMetatable(lua_State* L, const ClassInfo& type) {

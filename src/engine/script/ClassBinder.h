@@ -26,11 +26,6 @@ public:
     /// The same for a vector, colour, rectangle or quaternion, of which scripts make the most.
     void PushValueMetatable(lua_State* L, Kind kind, const ClassInfo& type);
 
-    /// The registry's integer key of what the binding keeps there under a `Slot`. Integer keys are its quickest.
-    int& RegistrySlot(int slot) { return registrySlots.at(static_cast<size_t>(slot)); }
-
-    static constexpr size_t slotCount = 8;
-
     /// Null unless the table at the absolute index is a class table.
     static const ClassInfo* ClassAt(lua_State* L, int index);
 
@@ -41,20 +36,8 @@ public:
     static void PushTableAt(lua_State* L, std::string_view path);
 
 private:
-    template <size_t count>
-    static constexpr std::array<int, count> MissingKeys() {
-        std::array<int, count> keys{};
-        keys.fill(LUA_NOREF);
-        return keys;
-    }
-
     void MakeMetatable(lua_State* L, const ClassInfo& type);
 
-    static constexpr Kind firstValue = Kind::Vector2;
-    static constexpr size_t valueKindCount = static_cast<size_t>(Kind::Rect) - static_cast<size_t>(firstValue) + 1;
-
-    std::array<int, slotCount> registrySlots = MissingKeys<slotCount>();
-    std::array<int, valueKindCount> valueMetatables = MissingKeys<valueKindCount>();
     std::unordered_set<const ClassInfo*> bound;
     std::deque<Overloads> overloads;
 };

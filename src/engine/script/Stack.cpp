@@ -1,5 +1,6 @@
 #include "engine/script/Stack.h"
 
+#include "engine/base/Contract.h"
 #include "engine/script/ClassBinder.h"
 #include "engine/script/LuaReference.h"
 #include "engine/script/LuaState.h"
@@ -13,8 +14,6 @@ constexpr size_t longestList = 1 << 22;
 
 /// Room for one level of a nested table.
 constexpr int levelSlots = 8;
-
-static_assert(static_cast<size_t>(Slot::Driver) < ClassBinder::slotCount);
 
 bool IsSmall(Kind kind) {
     return kind >= Kind::Vector2 && kind <= Kind::Rect;
@@ -184,6 +183,14 @@ bool ReadBox(const Value& held, const TypeInfo& type, Match match, Value& value)
 } // namespace
 
 void OpenStack(lua_State* L) {
+    if (lua_objlen(L, LUA_REGISTRYINDEX) != 0) {
+        BreakContract("The binding's registry keys must be the first", __FILE__, __LINE__);
+    }
+    for (int key = 1; key < static_cast<int>(Slot::End); ++key) {
+        lua_pushboolean(L, false);
+        lua_rawseti(L, LUA_REGISTRYINDEX, key);
+    }
+
     lua_getglobal(L, "debug");
     lua_getfield(L, -1, "traceback");
     lua_pushcclosure(L, AddTraceback, 1);
@@ -196,17 +203,6 @@ void OpenStack(lua_State* L) {
     SetRegistry(L, Slot::Metatables);
     lua_newtable(L);
     SetRegistry(L, Slot::Classes);
-}
-
-void PushRegistry(lua_State* L, Slot slot) {
-    lua_rawgeti(L, LUA_REGISTRYINDEX, LuaState::Of(L).Binder().RegistrySlot(static_cast<int>(slot)));
-}
-
-void SetRegistry(lua_State* L, Slot slot) {
-    int& key = LuaState::Of(L).Binder().RegistrySlot(static_cast<int>(slot));
-    if (key != LUA_NOREF) return lua_rawseti(L, LUA_REGISTRYINDEX, key);
-    if (lua_isnil(L, -1)) return lua_pop(L, 1);
-    key = luaL_ref(L, LUA_REGISTRYINDEX);
 }
 
 void PushWeakTable(lua_State* L, const char* mode) {

@@ -8,23 +8,42 @@
 
 namespace vorpel {
 
-/// What the binding keeps in the registry.
+/// What the binding keeps in the registry, each under its own integer key, which is the registry's quickest. They come
+/// first, before any reference is taken, so that the keys are the same in every state.
 enum class Slot {
-    ErrorHandler,
+    ErrorHandler = 1,
     WorkRunner,
-    Instances,  ///< Native address to its one userdata; weak.
-    Metatables, ///< `ClassInfo` address to the metatable of its instances.
-    Classes,    ///< `ClassInfo` address to its class table, and back.
-    Targets,    ///< Script value to its `LuaReference`; weak.
-    Waiters,    ///< Coroutine to the number of the wait that it is in; weak.
-    Driver,     ///< The behaviour that runs what scripts wait for.
+    Instances,       ///< Native address to its one userdata; weak.
+    Metatables,      ///< `ClassInfo` address to the metatable of its instances.
+    Classes,         ///< `ClassInfo` address to its class table, and back.
+    Targets,         ///< Script value to its `LuaReference`; weak.
+    Waiters,         ///< Coroutine to the number of the wait that it is in; weak.
+    Driver,          ///< The behaviour that runs what scripts wait for.
+    ValueMetatables, ///< That of a `Vector2`, and of the other small kinds after it, up to `Rect`.
+    End = ValueMetatables + static_cast<int>(Kind::Rect) - static_cast<int>(Kind::Vector2) + 1,
 };
 
 void OpenStack(lua_State* L);
-void PushRegistry(lua_State* L, Slot slot);
+
+inline void PushRegistry(lua_State* L, Slot slot) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, static_cast<int>(slot));
+}
 
 /// Pops the value.
-void SetRegistry(lua_State* L, Slot slot);
+inline void SetRegistry(lua_State* L, Slot slot) {
+    // A hole would let the registry's next reference take one of these keys.
+    if (lua_isnil(L, -1)) {
+        lua_pop(L, 1);
+        lua_pushboolean(L, false);
+    }
+    lua_rawseti(L, LUA_REGISTRYINDEX, static_cast<int>(slot));
+}
+
+/// Where the metatable of a vector, colour, rectangle or quaternion is kept.
+constexpr Slot ValueMetatableSlot(Kind kind) {
+    return static_cast<Slot>(static_cast<int>(Slot::ValueMetatables) + static_cast<int>(kind) -
+                             static_cast<int>(Kind::Vector2));
+}
 void PushWeakTable(lua_State* L, const char* mode);
 
 /// The message handler for `lua_pcall` that adds the traceback.
