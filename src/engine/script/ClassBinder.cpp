@@ -9,8 +9,29 @@
 namespace vorpel {
 namespace {
 
-constexpr int memberTable = lua_upvalueindex(1);
-constexpr int shownClass = lua_upvalueindex(2);
+// The upvalues of the native metamethods. The class comes first in all of them.
+constexpr int shownClass = lua_upvalueindex(1);
+constexpr int methodTable = lua_upvalueindex(2);
+constexpr int getterTable = lua_upvalueindex(3);
+constexpr int setterTable = lua_upvalueindex(4);
+
+/// Makes the `__index` and `__newindex` of a class table or of the instances of a class, from its tables of methods,
+/// of field getters and of field setters, and the native functions for the first use of a name. They are the
+/// script's own code so that the compiler of scripts follows a method's lookup, and only a field's access, or the first
+/// use of a name, which enters it in the tables, is native. Each native function is called last, so that an error
+/// names the script's line.
+constexpr std::string_view metamethodMaker = R"(local methods, getters, setters, find, assign = ...
+return function(self, key)
+    local method = methods[key]
+    if method ~= nil then return method end
+    local get = getters[key]
+    if get ~= nil then return get(self) end
+    return find(self, key)
+end, function(self, key, value)
+    local set = setters[key]
+    if set ~= nil then return set(self, key, value) end
+    return assign(self, key, value)
+end)";
 
 void PushAddress(lua_State* L, const void* address) {
     lua_pushlightuserdata(L, const_cast<void*>(address));
@@ -58,19 +79,34 @@ std::string NearestMembersOf(lua_State* L) {
                fmt::format("{}.{}: there is no such member{}", ShownClass(L).name, TextAt(L, 2), NearestMembersOf(L)));
 }
 
-/// The first use of a name. Replaces the nil on top with the member, and enters it in the member table.
-[[gnu::noinline, gnu::cold]] void FindMember(lua_State* L) {
-    lua_pop(L, 1);
-    ClassBinder& binder = LuaState::Of(L).Binder();
-    if (lua_type(L, 2) != LUA_TSTRING) RaiseUnknownMember(L);
-    if (binder.PushMember(L, ShownClass(L), TextAt(L, 2))) {
-        lua_pushvalue(L, 2);
-        lua_pushvalue(L, -2);
-        lua_rawset(L, memberTable);
-        return;
-    }
+/// Where the script went through the class table, the field is read or written without an instance.
+Box* BoxOrNull(lua_State* L) {
+    return static_cast<Box*>(lua_touserdata(L, 1));
+}
 
-    // A transform may have become a rect transform since the script got it.
+const Member& FieldOf(lua_State* L) {
+    return *static_cast<const Member*>(lua_touserdata(L, lua_upvalueindex(1)));
+}
+
+int GetField(lua_State* L) {
+    return ReadField(L, FieldOf(L), BoxOrNull(L));
+}
+
+int SetField(lua_State* L) {
+    return WriteField(L, FieldOf(L), BoxOrNull(L));
+}
+
+/// Enters the member on top in the table at `table` under the name, replacing a field by its access.
+void Enter(lua_State* L, int table, lua_CFunction access) {
+    if (lua_islightuserdata(L, -1)) lua_pushcclosure(L, access, 1);
+    lua_pushvalue(L, 2);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, table);
+}
+
+/// Pushes the member of the name that the class itself has where that of the metatable has none. A transform may have
+/// become a rect transform since the script got it: its box then takes the metatable of what it is.
+void PushMemberOfActualClass(lua_State* L, ClassBinder& binder) {
     Box* box = BoxAt(L, 1);
     const ClassInfo* actual = box ? box->value.InstanceClass() : nullptr;
     if (!actual || actual == box->shownAs || !binder.PushMember(L, *actual, TextAt(L, 2))) RaiseUnknownMember(L);
@@ -79,29 +115,20 @@ std::string NearestMembersOf(lua_State* L) {
     lua_setmetatable(L, 1);
 }
 
-/// Leaves the member named by the second argument on top, and gives it when it is a field.
-[[gnu::always_inline]] inline const Member* LookUp(lua_State* L) {
-    lua_pushvalue(L, 2);
-    lua_rawget(L, memberTable);
-    switch (lua_type(L, -1)) {
-        case LUA_TLIGHTUSERDATA: return static_cast<const Member*>(lua_touserdata(L, -1));
-        case LUA_TNIL: FindMember(L); return static_cast<const Member*>(lua_touserdata(L, -1));
-        default: return nullptr;
+/// The first read of a name.
+[[gnu::cold]] int FindMember(lua_State* L) {
+    lua_settop(L, 2);
+    if (lua_type(L, 2) != LUA_TSTRING) RaiseUnknownMember(L);
+    ClassBinder& binder = LuaState::Of(L).Binder();
+    if (binder.PushMember(L, ShownClass(L), TextAt(L, 2))) {
+        lua_pushvalue(L, -1);
+        Enter(L, lua_islightuserdata(L, -1) ? getterTable : methodTable, GetField);
+        lua_settop(L, 3);
+    } else {
+        PushMemberOfActualClass(L, binder);
     }
-}
-
-int IndexInstance(lua_State* L) {
-    const Member* field = LookUp(L);
-    return field ? ReadField(L, *field, static_cast<Box*>(lua_touserdata(L, 1))) : 1;
-}
-
-int IndexClass(lua_State* L) {
-    if (const Member* field = LookUp(L)) return ReadField(L, *field, nullptr);
-    // From now on the function is found without this detour.
-    lua_pushvalue(L, 2);
-    lua_pushvalue(L, -2);
-    lua_rawset(L, 1);
-    return 1;
+    if (!lua_islightuserdata(L, -1)) return 1;
+    return ReadField(L, *static_cast<const Member*>(lua_touserdata(L, -1)), BoxOrNull(L));
 }
 
 /// A class may let one name be read as one thing and assigned as another, as the toolkit's events are.
@@ -111,10 +138,24 @@ const Member& AssignedSideOf(const Member& field) {
     return twin && twin->owner == field.owner ? *twin : field;
 }
 
-int Assign(lua_State* L) {
-    const Member* field = LookUp(L);
-    if (!field) RaiseError(L, fmt::format("{}.{}: a method cannot be assigned", ShownClass(L).name, TextAt(L, 2)));
-    return WriteField(L, AssignedSideOf(*field), static_cast<Box*>(lua_touserdata(L, 1)));
+/// The first write of a name.
+[[gnu::cold]] int AssignMember(lua_State* L) {
+    lua_settop(L, 3);
+    if (lua_type(L, 2) != LUA_TSTRING) RaiseUnknownMember(L);
+    ClassBinder& binder = LuaState::Of(L).Binder();
+    const bool isShown = binder.PushMember(L, ShownClass(L), TextAt(L, 2));
+    if (!isShown) PushMemberOfActualClass(L, binder);
+    if (!lua_islightuserdata(L, -1)) {
+        RaiseError(L, fmt::format("{}.{}: a method cannot be assigned", ShownClass(L).name, TextAt(L, 2)));
+    }
+    const Member& field = AssignedSideOf(*static_cast<const Member*>(lua_touserdata(L, -1)));
+    if (isShown) {
+        lua_pop(L, 1);
+        PushAddress(L, &field);
+        Enter(L, setterTable, SetField);
+    }
+    lua_settop(L, 3);
+    return WriteField(L, field, BoxOrNull(L));
 }
 
 /// Runs the constructors, which are its first upvalue, without the class table that comes first.
@@ -152,21 +193,31 @@ int ClassToString(lua_State* L) {
     return 1;
 }
 
-/// Sets a metamethod of the table below the member table on top.
-void SetMetamethod(lua_State* L, const char* name, lua_CFunction function, const ClassInfo& type) {
+void PushMetamethodMaker(lua_State* L) {
+    PushRegistry(L, Slot::MetamethodMaker);
+    if (lua_isfunction(L, -1)) return;
+    lua_pop(L, 1);
+    if (luaL_loadbuffer(L, metamethodMaker.data(), metamethodMaker.size(), "=binding") != 0) lua_error(L);
     lua_pushvalue(L, -1);
-    PushAddress(L, &type);
-    lua_pushcclosure(L, function, 2);
-    lua_setfield(L, -3, name);
+    SetRegistry(L, Slot::MetamethodMaker);
 }
 
-void PushSealedMetatable(lua_State* L, const ClassInfo& type, lua_CFunction index, lua_CFunction toString) {
+void PushSealedMetatable(lua_State* L, const ClassInfo& type, lua_CFunction toString) {
     lua_newtable(L);
-    lua_newtable(L);
-    SetMetamethod(L, "__index", index, type);
-    SetMetamethod(L, "__newindex", Assign, type);
-    SetMetamethod(L, "__tostring", toString, type);
-    lua_pop(L, 1);
+    PushMetamethodMaker(L);
+    const int tables = lua_gettop(L) + 1;
+    for (int i = 0; i < 3; ++i) lua_newtable(L);
+    for (const lua_CFunction firstUse : {FindMember, AssignMember}) {
+        PushAddress(L, &type);
+        for (int i = 0; i < 3; ++i) lua_pushvalue(L, tables + i);
+        lua_pushcclosure(L, firstUse, 4);
+    }
+    lua_call(L, 5, 2);
+    lua_setfield(L, -3, "__newindex");
+    lua_setfield(L, -2, "__index");
+    PushAddress(L, &type);
+    lua_pushcclosure(L, toString, 1);
+    lua_setfield(L, -2, "__tostring");
     Push(L, type.ScriptName());
     lua_setfield(L, -2, "__metatable");
 }
@@ -227,7 +278,7 @@ void ClassBinder::PushTableAt(lua_State* L, std::string_view path) {
 void ClassBinder::PushClass(lua_State* L, const ClassInfo& type) {
     if (PushKnown(L, Slot::Classes, type)) return;
     lua_newtable(L);
-    PushSealedMetatable(L, type, IndexClass, ClassToString);
+    PushSealedMetatable(L, type, ClassToString);
     PushAddress(L, &overloads.emplace_back(type, "new", Member::Role::Constructor));
     lua_pushcclosure(L, Construct, 1);
     lua_setfield(L, -2, "__call");
@@ -271,7 +322,7 @@ void ClassBinder::PushValueMetatable(lua_State* L, Kind kind, const ClassInfo& t
 }
 
 void ClassBinder::MakeMetatable(lua_State* L, const ClassInfo& type) {
-    PushSealedMetatable(L, type, IndexInstance, InstanceToString);
+    PushSealedMetatable(L, type, InstanceToString);
     // Vectors and their like hold nothing, and the collector is quicker without a finaliser.
     if (!type.isSmall) {
         lua_pushcfunction(L, Finalise);

@@ -19,6 +19,7 @@ enum class Slot {
     Targets,         ///< Script value to its `LuaReference`; weak.
     Waiters,         ///< Coroutine to the number of the wait that it is in; weak.
     Driver,          ///< The behaviour that runs what scripts wait for.
+    MetamethodMaker, ///< Makes the `__index` and `__newindex` of a class.
     ValueMetatables, ///< That of a `Vector2`, and of the other small kinds after it, up to `Rect`.
     End = ValueMetatables + static_cast<int>(Kind::Rect) - static_cast<int>(Kind::Vector2) + 1,
 };

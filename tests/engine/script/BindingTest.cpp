@@ -253,6 +253,21 @@ TEST_F(Binding, NamesClassAndMemberInEveryMistake) {
     for (const auto& [script, message] : cases) EXPECT_THAT(ErrorOf(script), HasSubstr(message));
 }
 
+// Members are found partly by the binding's own script code, which no message may name as the place.
+TEST_F(Binding, PlacesEveryMistakeAtTheScriptsLine) {
+    Run("gone = Engine.GameObject('gone'):AddComponent(Unit) Engine.Destroy(gone.gameObject)");
+    Frames();
+    for (const char* mistake : {"return unit.helth", "unit.helth = 1", "unit.Hit = 1", "return gone.health",
+                                "gone.health = 1", "unit.health = 'x'", "unit:Hit(1/0)", "return unit.mayDie",
+                                "return Unit.health", "Unit.limit = 'x'", "return unit.transform.nothing"}) {
+        // Each twice: the first use of a name takes another way than the later ones.
+        for (int use = 0; use < 2; ++use) {
+            EXPECT_THAT(ErrorOf(fmt::format("local a = 1\n{}", mistake)), testing::MatchesRegex(".*:2: [A-Z].*"))
+                << mistake;
+        }
+    }
+}
+
 TEST_F(Binding, OffersTheNearestMembersForAnUnknownOne) {
     const std::pair<const char*, const char*> cases[] = {
         {"return unit.helth", "Unit.helth: there is no such member; did you mean health?"},
