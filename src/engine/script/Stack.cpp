@@ -47,19 +47,30 @@ void PushNewBox(lua_State* L, const Value& value, const ClassInfo& type) {
     lua_setmetatable(L, -2);
 }
 
+/// The key of an instance in the table of instances: the slot of an object, whose array part it then is, or the address
+/// of what a record or byte array shares.
+void PushIdentity(lua_State* L, const Value& value) {
+    if (value.GetKind() == Kind::Object) return lua_pushinteger(L, value.GetObject().Slot());
+    lua_pushlightuserdata(L, const_cast<void*>(value.Identity()));
+}
+
 /// One object, record or byte array is always the same userdata.
 void PushInstance(lua_State* L, const Value& value, const ClassInfo& type) {
     PushRegistry(L, Slot::Instances);
-    lua_pushlightuserdata(L, const_cast<void*>(value.Identity()));
+    PushIdentity(L, value);
     lua_rawget(L, -2);
     if (const Box* known = BoxAt(L, -1); !known || !known->value.IsSameInstance(value)) {
         lua_pop(L, 1);
         PushNewBox(L, value, type);
-        lua_pushlightuserdata(L, const_cast<void*>(value.Identity()));
+        PushIdentity(L, value);
         lua_pushvalue(L, -2);
         lua_rawset(L, -4);
     }
     lua_remove(L, -2);
+}
+
+[[gnu::noinline]] void PushNewObject(lua_State* L, Object& object) {
+    PushInstance(L, Value(Ref<Object>(&object)), object.Type());
 }
 
 void PushList(lua_State* L, const Value::List& list) {
@@ -225,7 +236,7 @@ void Push(lua_State* L, const Value& value) {
         case Kind::Color:
         case Kind::Rect: return PushNewBox(L, value, ClassOfValue(value.GetKind()));
         case Kind::Bytes: return PushInstance(L, value, ClassOfValue(Kind::Bytes));
-        case Kind::Object:
+        case Kind::Object: return PushObject(L, value.GetObject().Get());
         case Kind::Record:
             return value.InstanceClass() ? PushInstance(L, value, *value.InstanceClass()) : lua_pushnil(L);
         case Kind::Class: return LuaState::Of(L).Binder().PushClass(L, value.GetClass());
@@ -238,7 +249,18 @@ void Push(lua_State* L, const Value& value) {
 }
 
 void PushObject(lua_State* L, Object* object) {
-    Push(L, Value(Ref<Object>(object)));
+    if (!object) return lua_pushnil(L);
+    // The box that the object had is found in as few steps as can be, since scripts get objects more than anything.
+    const Handle handle(object);
+    PushRegistry(L, Slot::Instances);
+    lua_rawgeti(L, -1, static_cast<int>(handle.Slot()));
+    // The table holds nothing but boxes.
+    const auto* known = static_cast<const Box*>(lua_touserdata(L, -1));
+    if (known && known->value.GetKind() == Kind::Object && known->value.GetObject() == handle) {
+        return lua_remove(L, -2);
+    }
+    lua_pop(L, 2);
+    PushNewObject(L, *object);
 }
 
 bool FlagAt(lua_State* L, int index, bool& flag) {

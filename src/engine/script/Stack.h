@@ -13,7 +13,7 @@ namespace vorpel {
 enum class Slot {
     ErrorHandler = 1,
     WorkRunner,
-    Instances,       ///< Native address to its one userdata; weak.
+    Instances,       ///< An object's slot, or what a record or byte array shares, to its one userdata; weak.
     Metatables,      ///< `ClassInfo` address to the metatable of its instances.
     Classes,         ///< `ClassInfo` address to its class table, and back.
     Targets,         ///< Script value to its `LuaReference`; weak.
