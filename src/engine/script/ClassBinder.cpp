@@ -15,6 +15,9 @@ constexpr int methodTable = lua_upvalueindex(2);
 constexpr int getterTable = lua_upvalueindex(3);
 constexpr int setterTable = lua_upvalueindex(4);
 
+/// Where the metatable of a class table holds the class.
+constexpr int classKey = 1;
+
 /// Makes the `__index` and `__newindex` of a class table or of the instances of a class, from its tables of methods,
 /// of field getters and of field setters, and the native functions for the first use of a name. They are the
 /// script's own code so that the compiler of scripts follows a method's lookup, and only a field's access, or the first
@@ -203,7 +206,8 @@ void PushMetamethodMaker(lua_State* L) {
 }
 
 void PushSealedMetatable(lua_State* L, const ClassInfo& type, lua_CFunction toString) {
-    lua_newtable(L);
+    // With room for the class, which the metatable of a class table keeps.
+    lua_createtable(L, classKey, 0);
     PushMetamethodMaker(L);
     const int tables = lua_gettop(L) + 1;
     for (int i = 0; i < 3; ++i) lua_newtable(L);
@@ -282,21 +286,17 @@ void ClassBinder::PushClass(lua_State* L, const ClassInfo& type) {
     PushAddress(L, &overloads.emplace_back(type, "new", Member::Role::Constructor));
     lua_pushcclosure(L, Construct, 1);
     lua_setfield(L, -2, "__call");
-    lua_setmetatable(L, -2);
-
-    Remember(L, Slot::Classes, type);
-    PushRegistry(L, Slot::Classes);
-    lua_pushvalue(L, -2);
     PushAddress(L, &type);
-    lua_rawset(L, -3);
-    lua_pop(L, 1);
+    lua_rawseti(L, -2, classKey);
+    lua_setmetatable(L, -2);
+    Remember(L, Slot::Classes, type);
 }
 
 const ClassInfo* ClassBinder::ClassAt(lua_State* L, int index) {
-    PushRegistry(L, Slot::Classes);
-    lua_pushvalue(L, index);
-    lua_rawget(L, -2);
-    const auto* type = static_cast<const ClassInfo*>(lua_touserdata(L, -1));
+    if (!lua_getmetatable(L, index)) return nullptr;
+    lua_rawgeti(L, -1, classKey);
+    // Scripts can make no light userdata, nor reach the metatable of a class.
+    const auto* type = lua_islightuserdata(L, -1) ? static_cast<const ClassInfo*>(lua_touserdata(L, -1)) : nullptr;
     lua_pop(L, 2);
     return type;
 }

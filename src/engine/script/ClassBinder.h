@@ -26,7 +26,7 @@ public:
     /// The same for a vector, colour, rectangle or quaternion, of which scripts make the most.
     void PushValueMetatable(lua_State* L, Kind kind, const ClassInfo& type);
 
-    /// Null unless the table at the absolute index is a class table.
+    /// Null unless the value at `index` is a class table.
     static const ClassInfo* ClassAt(lua_State* L, int index);
 
     /// Pushes the function for the methods of that name, or a light userdata for a field. False when there is neither.

@@ -15,7 +15,7 @@ enum class Slot {
     WorkRunner,
     Instances,       ///< An object's slot, or what a record or byte array shares, to its one userdata; weak.
     Metatables,      ///< `ClassInfo` address to the metatable of its instances.
-    Classes,         ///< `ClassInfo` address to its class table, and back.
+    Classes,         ///< `ClassInfo` address to its class table.
     Targets,         ///< Script value to its `LuaReference`; weak.
     Waiters,         ///< Coroutine to the number of the wait that it is in; weak.
     Driver,          ///< The behaviour that runs what scripts wait for.
