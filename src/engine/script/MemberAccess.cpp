@@ -66,15 +66,19 @@ void* InstanceAt(lua_State* L, int index, const ClassInfo& type) {
     return (actual ? actual : box->shownAs)->Is(type) ? box->value.Self() : nullptr;
 }
 
-void* SelfOf(const Member& field, Box* box) {
-    if (field.isStatic) return nullptr;
+[[noreturn, gnu::cold, gnu::noinline]] void ThrowWithoutSelf(const Member& field, const Box* box) {
     if (!box) throw Error("it belongs to an instance, not to the class");
-    void* self = box->value.Self();
-    if (self) return self;
     // A class may have its own words for this.
     const auto wording = std::ranges::find(field.owner->members, "destroyedMessage", &Member::name);
     throw Error(wording != field.owner->members.end() ? wording->Read(nullptr).GetText()
                                                       : "the object has been destroyed");
+}
+
+void* SelfOf(const Member& field, Box* box) {
+    if (field.isStatic) return nullptr;
+    void* self = box ? box->value.Self() : nullptr;
+    if (!self) ThrowWithoutSelf(field, box);
+    return self;
 }
 
 int FirstArgument(const Member& method) {
