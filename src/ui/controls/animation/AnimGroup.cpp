@@ -3,12 +3,17 @@
 namespace vorpel {
 
 void AnimGroup::Describe(Class<AnimGroup, Behaviour>& c) {
-    c.Field<&AnimGroup::anims>("anims", Authored | Scripted);
-    c.Method<&AnimGroup::Play>("Play");
-    c.Method<&AnimGroup::Revert>("Revert");
-    c.Method<&AnimGroup::Stop>("Stop").Defaults(0);
-    c.Method<&AnimGroup::SetDelay>("SetDelay");
-    c.Method<&AnimGroup::SetDuration>("SetDuration");
+    c.Doc("Plays a set of tweens together, forward or backward, and sets their timing all at once.");
+    c.Field<&AnimGroup::anims>("anims", Authored | Scripted)
+        .Doc("The tweens that the group drives; nil or destroyed entries are passed over.");
+    c.Method<&AnimGroup::Play>("Play").Doc("Plays every tween forward from its start, setting its `isClock`.");
+    c.Method<&AnimGroup::Revert>("Revert").Doc("Plays every tween backward from its end, clearing its `isClock`.");
+    c.Method<&AnimGroup::Stop>("Stop").Defaults(0).Doc(
+        "fframe", "Stops every tween at the position `fframe` seconds from its start; 0 if left out.");
+    c.Method<&AnimGroup::SetDelay>("SetDelay")
+        .Doc("delay", "Sets the `delay` of every tween to `delay` seconds, for its next play.");
+    c.Method<&AnimGroup::SetDuration>("SetDuration")
+        .Doc("duar", "Sets the `duration` of every tween to `duar` seconds, for its next play.");
 }
 VORPEL_REGISTER(AnimGroup);
 

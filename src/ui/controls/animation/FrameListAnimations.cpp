@@ -8,10 +8,16 @@
 namespace vorpel {
 
 void ImageAnimation::Describe(Class<ImageAnimation, FrameAnimation>& c) {
-    c.Field<&ImageAnimation::image>("image", Authored | Scripted);
-    c.Field<&ImageAnimation::atlas>("atlas", Authored | Scripted);
-    c.Field<&ImageAnimation::Path>("Path", Authored | Scripted);
-    c.Field<&ImageAnimation::sprites>("sprites", Authored | Scripted);
+    c.Doc(
+        "Shows a list of sprites on a UI image, one a frame at `fps`, each at its native size and with its own pivot.");
+    c.Field<&ImageAnimation::image>("image", Authored | Scripted)
+        .Doc("The UI image that shows the frames; each frame sets its sprite, its native size and the sprite's pivot.");
+    c.Field<&ImageAnimation::atlas>("atlas", Authored | Scripted)
+        .Doc("Not read by the animation: the atlas that the sprites came from, kept for scripts and authors.");
+    c.Field<&ImageAnimation::Path>("Path", Authored | Scripted)
+        .Doc("Not read by the animation: a path that scripts and authors may keep with the frames.");
+    c.Field<&ImageAnimation::sprites>("sprites", Authored | Scripted)
+        .Doc("The frames in order; frame 0 is the first. A nil entry shows an empty image.");
 }
 VORPEL_REGISTER(ImageAnimation);
 
@@ -30,10 +36,14 @@ void ImageAnimation::PlayIntervarl() {
 }
 
 void SpriteAnimation::Describe(Class<SpriteAnimation, FrameAnimation>& c) {
-    c.Field<&SpriteAnimation::image>("image", Authored | Scripted);
-    c.Field<&SpriteAnimation::atlas>("atlas", Authored | Scripted);
-    c.Field<&SpriteAnimation::prevName>("prevName", Authored | Scripted);
-    c.Field<&SpriteAnimation::sprites>("sprites", Authored | Scripted);
+    c.Doc("Shows a list of sprites on a sprite renderer, one a frame at `fps`.");
+    c.Field<&SpriteAnimation::image>("image", Authored | Scripted).Doc("The sprite renderer that shows the frames.");
+    c.Field<&SpriteAnimation::atlas>("atlas", Authored | Scripted)
+        .Doc("Not read by the animation: the atlas that the sprites came from, kept for scripts and authors.");
+    c.Field<&SpriteAnimation::prevName>("prevName", Authored | Scripted)
+        .Doc("Not read by the animation: a name that scripts and authors may keep with the frames.");
+    c.Field<&SpriteAnimation::sprites>("sprites", Authored | Scripted)
+        .Doc("The frames in order; frame 0 is the first.");
 }
 VORPEL_REGISTER(SpriteAnimation);
 
@@ -43,9 +53,13 @@ void SpriteAnimation::PlayIntervarl() {
 }
 
 void TextAnimation::Describe(Class<TextAnimation, FrameAnimation>& c) {
-    c.Field<&TextAnimation::text>("text", Authored | Scripted);
-    c.Field<&TextAnimation::clockAlign>("clockAlign", Authored | Scripted);
-    c.Field<&TextAnimation::texts>("texts", Authored | Scripted);
+    c.Doc("Shows a list of texts on a `TText`, one a frame at `fps`.");
+    c.Field<&TextAnimation::text>("text", Authored | Scripted).Doc("The text widget that shows the frames.");
+    c.Field<&TextAnimation::clockAlign>("clockAlign", Authored | Scripted)
+        .Doc(
+            "On each enabling the position is set from the time since start-up, so that all such animations show the "
+            "same frame together.");
+    c.Field<&TextAnimation::texts>("texts", Authored | Scripted).Doc("The frames in order; frame 0 is the first.");
 }
 VORPEL_REGISTER(TextAnimation);
 

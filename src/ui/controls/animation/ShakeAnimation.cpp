@@ -5,10 +5,17 @@
 namespace vorpel {
 
 void ShakeAnimation::Describe(Class<ShakeAnimation, TrunkAnimation>& c) {
-    c.Field<&ShakeAnimation::shakeRange>("shakeRange", Authored | Scripted);
-    c.Field<&ShakeAnimation::shakeRate>("shakeRate", Authored | Scripted);
-    c.Field<&ShakeAnimation::lookX>("lookX", Authored | Scripted);
-    c.Field<&ShakeAnimation::lookY>("lookY", Authored | Scripted);
+    c.Doc(
+        "Makes its object jump about the place where it was when it began to play, by unscaled time; `Stop` puts it "
+        "back.");
+    c.Field<&ShakeAnimation::shakeRange>("shakeRange", Authored | Scripted)
+        .Doc("How far each jump goes from the starting place, in the parent's units (pixels in UI).");
+    c.Field<&ShakeAnimation::shakeRate>("shakeRate", Authored | Scripted)
+        .Doc("Seconds of unscaled time between jumps; 0 jumps every frame.");
+    c.Field<&ShakeAnimation::lookX>("lookX", Authored | Scripted)
+        .Doc("Keeps the object still along x, so that it jumps only up and down.");
+    c.Field<&ShakeAnimation::lookY>("lookY", Authored | Scripted)
+        .Doc("Keeps the object still along y, so that it jumps only sideways.");
 }
 VORPEL_REGISTER(ShakeAnimation);
 

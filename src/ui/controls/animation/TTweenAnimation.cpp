@@ -3,17 +3,32 @@
 namespace vorpel {
 
 static void Describe(Class<TTweenAnimation::TweenPlayType>& c) {
-    c.Constant("Normal", TTweenAnimation::TweenPlayType::Normal);
-    c.Constant("PingPong", TTweenAnimation::TweenPlayType::PingPong);
+    c.Doc("How a tween runs each pass: 0 one way, 1 there and back.");
+    c.Constant("Normal", TTweenAnimation::TweenPlayType::Normal)
+        .Doc("Each pass runs one way, from the start value to the end value (or back, when `isClock` is off).");
+    c.Constant("PingPong", TTweenAnimation::TweenPlayType::PingPong)
+        .Doc("A pass runs to the end and back again; with `isLoop` it goes on turning for ever.");
 }
 VORPEL_REGISTER(TTweenAnimation::TweenPlayType);
 
 void TTweenAnimation::Describe(Class<TTweenAnimation, FrameAnimation>& c) {
-    c.Field<&TTweenAnimation::animationCurve>("animationCurve", Authored | Scripted);
-    c.Field<&TTweenAnimation::delay>("delay", Authored | Scripted);
-    c.Field<&TTweenAnimation::duration>("duration", Authored | Scripted);
-    c.Field<&TTweenAnimation::tweenType>("tweenType", Authored | Scripted);
-    c.Field<&TTweenAnimation::startValue>("startValue", Authored | Scripted);
+    c.Doc(
+        "Drives one property from a start value to an end value along a curve. Its position counts seconds, not "
+        "frames, and each pass begins with `delay`, whichever way it runs.");
+    c.Field<&TTweenAnimation::animationCurve>("animationCurve", Authored | Scripted)
+        .Doc(
+            "Maps the time of a pass (0 to 1) to the mix of the ends: 0 shows `from`, 1 `to`. The default starts fast "
+            "and eases into the end.");
+    c.Field<&TTweenAnimation::delay>("delay", Authored | Scripted)
+        .Doc("Seconds before each pass begins, whichever way it runs; meanwhile the value at the pass's start shows.");
+    c.Field<&TTweenAnimation::duration>("duration", Authored | Scripted)
+        .Doc("Seconds that a pass takes after its `delay`; 0 or less shows the end value at once.");
+    c.Field<&TTweenAnimation::tweenType>("tweenType", Authored | Scripted)
+        .Doc("`Normal` runs each pass one way; `PingPong` runs to the end and back again, for ever with `isLoop`.");
+    c.Field<&TTweenAnimation::startValue>("startValue", Authored | Scripted)
+        .Doc(
+            "Unless negative, the curve time (0 to 1) that the tween shows, and its position in seconds, whenever it "
+            "is enabled.");
 }
 VORPEL_REGISTER(TTweenAnimation);
 

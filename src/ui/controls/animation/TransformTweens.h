@@ -54,6 +54,9 @@ protected:
 };
 
 class LineAnimation : public LockableLineTween {
+public:
+    static void Describe(Class<LineAnimation, LockableLineTween>& c);
+
 private:
     void TweenPlayIntervarl(float value) override;
 };
@@ -61,7 +64,12 @@ private:
 /// Moves the anchored position of a rectangle.
 class RTLineAnimation final : public LineAnimation {
 public:
-    static void Describe(Class<RTLineAnimation, LineAnimation>& c) { c.Requires<RectTransform>(); }
+    static void Describe(Class<RTLineAnimation, LineAnimation>& c) {
+        c.Doc(
+            "Tweens the anchored position of its rectangle along the line from `from` to `to`, leaving locked axes "
+            "alone.");
+        c.Requires<RectTransform>();
+    }
 
 private:
     void TweenPlayIntervarl(float value) override;

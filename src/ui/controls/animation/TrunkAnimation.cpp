@@ -6,26 +6,63 @@
 namespace vorpel {
 
 void TrunkAnimation::Describe(Class<TrunkAnimation, Behaviour>& c) {
-    c.Field<&TrunkAnimation::gap>("gap", Authored);
-    c.Field<&TrunkAnimation::isReceivePause>("isReceivePause", Authored | Scripted);
-    c.Field<&TrunkAnimation::isReceiveTimeScale>("isReceiveTimeScale", Authored | Scripted);
-    c.Field<&TrunkAnimation::unScaleTimeScale>("unScaleTimeScale", Authored | Scripted);
-    c.Field<&TrunkAnimation::isAutoPlay>("isAutoPlay", Authored | Scripted);
-    c.Field<&TrunkAnimation::isPlayAwake>("isPlayAwake", Authored | Scripted);
-    c.Field<&TrunkAnimation::repeatCout>("repeatCout", Authored);
-    c.Property<&TrunkAnimation::IsPlaying>("isPlaying");
-    c.Method<&TrunkAnimation::Play>("Play");
-    c.Method<&TrunkAnimation::Stop>("Stop");
-    c.Method<&TrunkAnimation::YieldPlay>("YieldPlay");
-    c.Method<&TrunkAnimation::YiedWaitFinish>("YiedWaitFinish");
-    c.Method<&TrunkAnimation::SetRepeat>("SetRepeat");
-    c.Method<&TrunkAnimation::Init>("Init");
-    c.Method<&TrunkAnimation::OnStart>("OnStart");
-    c.Method<&TrunkAnimation::Awake>("Awake");
-    c.Method<&TrunkAnimation::OnEnable>("OnEnable");
-    c.Method<&TrunkAnimation::Start>("Start");
-    c.Method<&TrunkAnimation::OnDisable>("OnDisable");
-    c.Method<&TrunkAnimation::OnDestroy>("OnDestroy");
+    c.Doc(
+        "The base of the UI animations: it turns the frame time into the animation's own, paused and scaled by the "
+        "clock that all of them share.");
+    c.Field<&TrunkAnimation::gap>("gap", Authored)
+        .Doc(
+            "Seconds that each frame counts for the animation when the shared clock is not on real time; 0.017 by "
+            "default.");
+    c.Field<&TrunkAnimation::isReceivePause>("isReceivePause", Authored | Scripted)
+        .Doc("The animation stands still while the shared animation clock is paused.");
+    c.Field<&TrunkAnimation::isReceiveTimeScale>("isReceiveTimeScale", Authored | Scripted)
+        .Doc("The animation's time is multiplied by the shared animation clock's time scale.");
+    c.Field<&TrunkAnimation::unScaleTimeScale>("unScaleTimeScale", Authored | Scripted)
+        .Doc(
+            "On real time, the animation goes by the frame's unscaled time, so that `Engine.Time.timeScale` leaves it "
+            "alone.");
+    c.Field<&TrunkAnimation::isAutoPlay>("isAutoPlay", Authored | Scripted)
+        .Doc("The animation plays from its start whenever it is enabled in play mode.");
+    c.Field<&TrunkAnimation::isPlayAwake>("isPlayAwake", Authored | Scripted)
+        .Doc("The animation plays from its start as it wakes, before it is first enabled.");
+    c.Field<&TrunkAnimation::repeatCout>("repeatCout", Authored)
+        .Doc(
+            "How many passes follow the current one when `isLoop` is off; each one played uses one up, and `SetRepeat` "
+            "sets it again.");
+    c.Property<&TrunkAnimation::IsPlaying>("isPlaying")
+        .Doc("True from `Play` until the animation finishes or is stopped.");
+    c.Method<&TrunkAnimation::Play>("Play").Doc(
+        "Plays the animation from its start; a frame animation from frame 0, a tween from its start value (backward, "
+        "from its end).");
+    c.Method<&TrunkAnimation::Stop>("Stop").Doc(
+        "Stops the animation where `Stop` of its kind puts it: a frame animation or tween at frame 0, a shake back at "
+        "its place.");
+    c.Method<&TrunkAnimation::YieldPlay>("YieldPlay")
+        .Doc("Plays from the start and gives a wait for `Engine.Yield` that lasts while the animation plays.");
+    c.Method<&TrunkAnimation::YiedWaitFinish>("YiedWaitFinish")
+        .Doc(
+            "A wait for `Engine.Yield` that lasts while the animation plays, checked at each end of a frame; it does "
+            "not start it.");
+    c.Method<&TrunkAnimation::SetRepeat>("SetRepeat")
+        .Doc(
+            "count",
+            "Makes `count` passes follow the current one before the animation finishes; `isLoop` plays on regardless.");
+    c.Method<&TrunkAnimation::Init>("Init").Doc(
+        "Runs the animation's one-time preparation, the first time it is called only.");
+    c.Method<&TrunkAnimation::OnStart>("OnStart").Doc(
+        "Runs the start step of the animation's kind; most kinds do nothing in it.");
+    c.Method<&TrunkAnimation::Awake>("Awake").Doc(
+        "Plays the animation if `isPlayAwake`; the engine calls it as the component wakes.");
+    c.Method<&TrunkAnimation::OnEnable>("OnEnable")
+        .Doc("Plays the animation if `isAutoPlay` and the world is playing; the engine calls it on each enabling.");
+    c.Method<&TrunkAnimation::Start>("Start").Doc(
+        "Runs `OnStart`; the engine calls it before the component's first update.");
+    c.Method<&TrunkAnimation::OnDisable>("OnDisable")
+        .Doc("Runs the disable step of the component; the engine calls it on each disabling.");
+    c.Method<&TrunkAnimation::OnDestroy>("OnDestroy")
+        .Doc(
+            "Runs the destroy step of the animation's kind, which drops its callbacks; the engine calls it as the "
+            "component goes.");
 }
 VORPEL_REGISTER(TrunkAnimation);
 

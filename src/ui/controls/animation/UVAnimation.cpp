@@ -7,9 +7,14 @@
 namespace vorpel {
 
 void UVAnimation::Describe(Class<UVAnimation, Behaviour>& c) {
-    c.Field<&UVAnimation::uSpeed>("uSpeed", Authored | Scripted);
-    c.Field<&UVAnimation::vSpeed>("vSpeed", Authored | Scripted);
-    c.Field<&UVAnimation::property>("property", Authored | Scripted);
+    c.Doc(
+        "Scrolls a texture of its renderer's own material with game time; the object needs a `Renderer` as it wakes.");
+    c.Field<&UVAnimation::uSpeed>("uSpeed", Authored | Scripted)
+        .Doc("How far the texture moves along u each second of game time, in texture widths.");
+    c.Field<&UVAnimation::vSpeed>("vSpeed", Authored | Scripted)
+        .Doc("How far the texture moves along v each second of game time, in texture heights.");
+    c.Field<&UVAnimation::property>("property", Authored | Scripted)
+        .Doc("The name of the material's texture property that is scrolled, `_MainTex` by default.");
 }
 VORPEL_REGISTER(UVAnimation);
 

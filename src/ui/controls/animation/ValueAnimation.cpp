@@ -3,9 +3,13 @@
 namespace vorpel {
 
 void ValueAnimation::Describe(Class<ValueAnimation, TTweenAnimation>& c) {
-    c.Field<&ValueAnimation::from>("from", Authored | Scripted);
-    c.Field<&ValueAnimation::to>("to", Authored | Scripted);
-    c.Field<&ValueAnimation::cur>("cur");
+    c.Doc(
+        "Tweens a plain number from `from` to `to`, which scripts read from `cur`; the curve's value is held to 0 to "
+        "1.");
+    c.Field<&ValueAnimation::from>("from", Authored | Scripted).Doc("The number at the start of the tween.");
+    c.Field<&ValueAnimation::to>("to", Authored | Scripted).Doc("The number at the end of the tween.");
+    c.Field<&ValueAnimation::cur>("cur").Doc(
+        "The number that the tween has reached, updated each frame while it plays.");
 }
 VORPEL_REGISTER(ValueAnimation);
 

@@ -6,13 +6,27 @@
 namespace vorpel {
 
 void ButtonScale::Describe(Class<ButtonScale, Behaviour>& c) {
-    c.Field<&ButtonScale::from>("from", Authored);
-    c.Field<&ButtonScale::to>("to", Authored);
-    c.Field<&ButtonScale::curveName>("curveName", Authored);
-    c.Field<&ButtonScale::headTime>("headTime", Authored);
-    c.Field<&ButtonScale::tailTime>("tailTime", Authored);
-    c.Field<&ButtonScale::target>("target", Authored);
-    c.Field<&ButtonScale::exculdeTimeScale>("exculdeTimeScale", Authored);
+    c.Doc(
+        "Swells an object while a pointer presses it, unless the `TButton` beside it is locked, and lets it go back on "
+        "release.");
+    c.Field<&ButtonScale::from>("from", Authored)
+        .Doc(
+            "The scale at rest, as a multiple of the scale that the component's object wakes with; it returns on "
+            "enabling, disabling and locking.");
+    c.Field<&ButtonScale::to>("to", Authored)
+        .Doc("The scale while pressed, as a multiple of the scale that the component's object wakes with.");
+    c.Field<&ButtonScale::curveName>("curveName", Authored)
+        .Doc(
+            "The name of the `CurveManager` curve that the release follows; an empty or unknown name eases in and "
+            "out.");
+    c.Field<&ButtonScale::headTime>("headTime", Authored)
+        .Doc("Seconds that the swell to `to` takes on a press, easing in and out.");
+    c.Field<&ButtonScale::tailTime>("tailTime", Authored)
+        .Doc("Seconds that the return to `from` takes when the pointer is released or leaves.");
+    c.Field<&ButtonScale::target>("target", Authored)
+        .Doc("The object that is scaled; the component's own object when empty.");
+    c.Field<&ButtonScale::exculdeTimeScale>("exculdeTimeScale", Authored)
+        .Doc("The swell goes by real time, so that a slowed or paused game leaves it alone.");
 }
 VORPEL_REGISTER(ButtonScale);
 

@@ -8,7 +8,13 @@ void CurveItem::Describe(Class<CurveItem>& c) {
 }
 
 void CurveManager::Describe(Class<CurveManager, Behaviour>& c) {
-    c.Field<&CurveManager::curves>("curves", Authored);
+    c.Doc(
+        "The curves that designers have named, for the `ButtonScale` components of a scene to share; the last manager "
+        "to wake is the one asked.");
+    c.Field<&CurveManager::curves>("curves", Authored)
+        .Doc(
+            "The named curves, taken over as it wakes; a name given twice is an error, and only the curves before it "
+            "are kept.");
 }
 VORPEL_REGISTER(CurveManager);
 

@@ -5,10 +5,14 @@
 namespace vorpel {
 
 void ButtonColorSwitch::Describe(Class<ButtonColorSwitch, ButtonSwitch>& c) {
-    c.Field<&ButtonColorSwitch::target>("target", Authored);
-    c.Field<&ButtonColorSwitch::normal>("normal", Authored);
-    c.Field<&ButtonColorSwitch::down>("down", Authored);
-    c.Field<&ButtonColorSwitch::disable>("disable", Authored);
+    c.Doc(
+        "Switches the colour of a graphic with the state of the `TButton` on its object: at rest, pressed or locked.");
+    c.Field<&ButtonColorSwitch::target>("target", Authored)
+        .Doc("The graphic whose colour switches; without one nothing shows.");
+    c.Field<&ButtonColorSwitch::normal>("normal", Authored).Doc("The colour at rest; clear by default.");
+    c.Field<&ButtonColorSwitch::down>("down", Authored).Doc("The colour while a pointer presses the button.");
+    c.Field<&ButtonColorSwitch::disable>("disable", Authored)
+        .Doc("The colour while the button is locked, whatever the pointer does.");
 }
 VORPEL_REGISTER(ButtonColorSwitch);
 
@@ -17,10 +21,13 @@ void ButtonColorSwitch::Show(Look look) {
 }
 
 void ButtonImageSwitch::Describe(Class<ButtonImageSwitch, ButtonSwitch>& c) {
-    c.Field<&ButtonImageSwitch::image>("image", Authored);
-    c.Field<&ButtonImageSwitch::normal>("normal", Authored);
-    c.Field<&ButtonImageSwitch::down>("down", Authored);
-    c.Field<&ButtonImageSwitch::disable>("disable", Authored);
+    c.Doc("Switches the sprite of an image with the state of the `TButton` on its object: at rest, pressed or locked.");
+    c.Field<&ButtonImageSwitch::image>("image", Authored).Doc("The image whose sprite switches.");
+    c.Field<&ButtonImageSwitch::normal>("normal", Authored)
+        .Doc("The sprite at rest; it stands in for `down` and `disable` when they are not set as the switch wakes.");
+    c.Field<&ButtonImageSwitch::down>("down", Authored).Doc("The sprite while a pointer presses the button.");
+    c.Field<&ButtonImageSwitch::disable>("disable", Authored)
+        .Doc("The sprite while the button is locked, whatever the pointer does.");
 }
 VORPEL_REGISTER(ButtonImageSwitch);
 

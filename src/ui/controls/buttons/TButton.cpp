@@ -5,11 +5,24 @@
 namespace vorpel {
 
 void TButton::Describe(Class<TButton, Button>& c) {
-    c.Field<&TButton::label>("label", Authored | Scripted);
-    c.Field<&TButton::onPointerDown>("onPointerDown", Writable);
-    c.Property<&TButton::GetText, &TButton::SetText>("text");
-    c.Property<&TButton::Warning, &TButton::SetWarning>("warning");
-    c.Property<&TButton::Interactable, &TButton::SetInteractable>("interactable");
+    c.Doc(
+        "The framework's button. Its label greys while it is locked, and the feedback components beside it follow its "
+        "events.");
+    c.Field<&TButton::label>("label", Authored | Scripted)
+        .Doc("The text widget that `text` reads and writes, and that greys while the button is locked.");
+    c.Field<&TButton::onPointerDown>("onPointerDown", Writable)
+        .Doc(
+            "`onPointerDown()` is called as a pointer presses the button, before any click; the press takes no focus "
+            "and shows no pressed look.");
+    c.Property<&TButton::GetText, &TButton::SetText>("text").Doc(
+        "The text of `label`; empty without a label, and setting it then does nothing.");
+    c.Property<&TButton::Warning, &TButton::SetWarning>("warning").Doc(
+        "Shows the button's warning: a `ButtonTextColorSwitch` or `ButtonTextStyleSwitch` beside it switches to its "
+        "`warning` preset.");
+    c.Property<&TButton::Interactable, &TButton::SetInteractable>("interactable")
+        .Doc(
+            "False locks the button: it takes no clicks, its label greys, and the switches beside it show their "
+            "`disable` look.");
 }
 VORPEL_REGISTER(TButton);
 

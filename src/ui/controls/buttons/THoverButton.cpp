@@ -14,11 +14,23 @@ constexpr float fullPressShare = 0.8f;
 } // namespace
 
 void THoverButton::Describe(Class<THoverButton, TButton>& c) {
-    c.Field<&THoverButton::pressureChange>("pressureChange", Writable);
-    c.Field<&THoverButton::restoreEvent>("restoreEvent", Writable);
-    c.Method<&THoverButton::OnBeginDrag>("OnBeginDrag");
-    c.Method<&THoverButton::OnDrag>("OnDrag");
-    c.Method<&THoverButton::OnEndDrag>("OnEndDrag");
+    c.Doc(
+        "A button that the player can drag about its canvas, and that reports how hard it is pressed; a click that "
+        "ends a drag is not a click.");
+    c.Field<&THoverButton::pressureChange>("pressureChange", Writable)
+        .Doc(
+            "`pressureChange(pressure)` is called every frame that the button is held, for each touch on it, with its "
+            "pressure: 0 to 1, reached at four fifths of the greatest.");
+    c.Field<&THoverButton::restoreEvent>("restoreEvent", Writable)
+        .Doc("`restoreEvent()` is called as the button is enabled and as a press ends or the pointer leaves.");
+    c.Method<&THoverButton::OnBeginDrag>("OnBeginDrag")
+        .Doc("event",
+             "Marks the button as dragged, so that the release that ends the drag is no click; the pointer system "
+             "calls it.");
+    c.Method<&THoverButton::OnDrag>("OnDrag").Doc(
+        "event", "Moves the button under the pointer, kept inside its canvas; the pointer system calls it.");
+    c.Method<&THoverButton::OnEndDrag>("OnEndDrag")
+        .Doc("event", "Ends the drag, so that the next release may click again; the pointer system calls it.");
 }
 VORPEL_REGISTER(THoverButton);
 

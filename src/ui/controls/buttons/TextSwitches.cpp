@@ -7,14 +7,31 @@
 namespace vorpel {
 
 void ButtonTextSwitch::Describe(Class<ButtonTextSwitch, ButtonSwitch>& c) {
-    c.Field<&ButtonTextSwitch::target>("target", Authored);
-    c.Field<&ButtonTextSwitch::warningTarget>("warningTarget", Authored);
-    c.Field<&ButtonTextSwitch::normal>("normal", Authored);
-    c.Field<&ButtonTextSwitch::down>("down", Authored);
-    c.Field<&ButtonTextSwitch::disable>("disable", Authored);
-    c.Field<&ButtonTextSwitch::warning>("warning", Authored);
+    c.Field<&ButtonTextSwitch::target>("target", Authored).Doc("The text whose preset switches.");
+    c.Field<&ButtonTextSwitch::warningTarget>("warningTarget", Authored)
+        .Doc(
+            "The text that shows the button's `warning` preset; without one the warning shows on `target` until the "
+            "next press.");
+    c.Field<&ButtonTextSwitch::normal>("normal", Authored).Doc("The preset id at rest.");
+    c.Field<&ButtonTextSwitch::down>("down", Authored).Doc("The preset id while a pointer presses the button.");
+    c.Field<&ButtonTextSwitch::disable>("disable", Authored).Doc("The preset id while the button is locked.");
+    c.Field<&ButtonTextSwitch::warning>("warning", Authored)
+        .Doc(
+            "The preset id while the button's `warning` is set; `warningTarget` goes back to its own preset when it is "
+            "cleared.");
+}
+
+void ButtonTextColorSwitch::Describe(Class<ButtonTextColorSwitch, ButtonTextSwitch>& c) {
+    c.Doc(
+        "Switches a text between colour presets of `TTextStyleManager` with the state of the `TButton` on its object.");
 }
 VORPEL_REGISTER(ButtonTextColorSwitch);
+
+void ButtonTextStyleSwitch::Describe(Class<ButtonTextStyleSwitch, ButtonTextSwitch>& c) {
+    c.Doc(
+        "Switches a text between font style presets of `TTextStyleManager` with the state of the `TButton` on its "
+        "object.");
+}
 VORPEL_REGISTER(ButtonTextStyleSwitch);
 
 void ButtonTextSwitch::Awake() {

@@ -31,11 +31,19 @@ private:
 };
 
 class ButtonTextColorSwitch final : public ButtonTextSwitch {
+public:
+    static void Describe(Class<ButtonTextColorSwitch, ButtonTextSwitch>& c);
+
+private:
     int PresetOf(const TText& text) const override;
     void SetPreset(int id, TText& text) const override;
 };
 
 class ButtonTextStyleSwitch final : public ButtonTextSwitch {
+public:
+    static void Describe(Class<ButtonTextStyleSwitch, ButtonTextSwitch>& c);
+
+private:
     int PresetOf(const TText& text) const override;
     void SetPreset(int id, TText& text) const override;
 };

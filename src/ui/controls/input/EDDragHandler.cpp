@@ -5,14 +5,33 @@
 namespace vorpel {
 
 void EDDragHandler::Describe(Class<EDDragHandler, Behaviour>& c) {
-    c.Field<&EDDragHandler::onBeginDrag>("onBeginDrag", Writable);
-    c.Field<&EDDragHandler::onDrag>("onDrag", Writable);
-    c.Field<&EDDragHandler::onEndDrag>("onEndDrag", Writable);
-    c.Method<&EDDragHandler::AcceptDrag>("AcceptDrag");
-    c.Method<&EDDragHandler::OnPointerDown>("OnPointerDown");
-    c.Method<&EDDragHandler::OnBeginDrag>("OnBeginDrag");
-    c.Method<&EDDragHandler::OnDrag>("OnDrag");
-    c.Method<&EDDragHandler::OnEndDrag>("OnEndDrag");
+    c.Doc(
+        "For something that can be dragged out of a scroll area. As a drag begins a script decides whether to keep it; "
+        "if not, it goes to the nearest `EDDragReceiver` above.");
+    c.Field<&EDDragHandler::onBeginDrag>("onBeginDrag", Writable)
+        .Doc(
+            "`onBeginDrag(event, direction)` is called as a drag begins, with the event data and the unit vector from "
+            "the press; call `AcceptDrag` in it to keep the drag.");
+    c.Field<&EDDragHandler::onDrag>("onDrag", Writable)
+        .Doc("`onDrag(event)` is called with the event data at each movement of a drag that was kept.");
+    c.Field<&EDDragHandler::onEndDrag>("onEndDrag", Writable)
+        .Doc("`onEndDrag(event)` is called with the event data as a drag that was kept ends.");
+    c.Method<&EDDragHandler::AcceptDrag>("AcceptDrag")
+        .Doc(
+            "Keeps the drag that is beginning, so that it does not go to the `EDDragReceiver`; call it from "
+            "`onBeginDrag`.");
+    c.Method<&EDDragHandler::OnPointerDown>("OnPointerDown")
+        .Doc("event",
+             "Notes where the press began, for the direction that `onBeginDrag` gets; the pointer system calls it.");
+    c.Method<&EDDragHandler::OnBeginDrag>("OnBeginDrag")
+        .Doc(
+            "event",
+            "Asks `onBeginDrag` whether to keep the drag, else hands it to the receiver; the pointer system calls it.");
+    c.Method<&EDDragHandler::OnDrag>("OnDrag").Doc(
+        "event", "Calls `onDrag` for a kept drag, else hands the event to the receiver; the pointer system calls it.");
+    c.Method<&EDDragHandler::OnEndDrag>("OnEndDrag")
+        .Doc("event",
+             "Calls `onEndDrag` for a kept drag, else hands the event to the receiver; the pointer system calls it.");
 }
 VORPEL_REGISTER(EDDragHandler);
 

@@ -8,16 +8,33 @@
 namespace vorpel {
 
 void GameObjectDragHandler::Describe(Class<GameObjectDragHandler, UIBehaviour>& c) {
-    c.Field<&GameObjectDragHandler::canvas>("canvas", Authored);
-    c.Field<&GameObjectDragHandler::onBeginDrag>("onBeginDrag", Writable);
-    c.Field<&GameObjectDragHandler::onEndDrag>("onEndDrag", Writable);
-    c.Field<&GameObjectDragHandler::onPosChanged>("onPosChanged", Writable);
-    c.Method<&GameObjectDragHandler::OnBeginDrag>("OnBeginDrag");
-    c.Method<&GameObjectDragHandler::OnDrag>("OnDrag");
-    c.Method<&GameObjectDragHandler::OnEndDrag>("OnEndDrag");
-    c.Method<&GameObjectDragHandler::OnPointerDown>("OnPointerDown");
-    c.Method<&GameObjectDragHandler::OnPointerUp>("OnPointerUp");
-    c.Method<&GameObjectDragHandler::OnPointerExit>("OnPointerExit");
+    c.Doc(
+        "Lets the player drag a rectangle about the screen, kept on it when its pivot is its bottom left corner and "
+        "its anchor its parent's pivot.");
+    c.Field<&GameObjectDragHandler::canvas>("canvas", Authored)
+        .Doc("The canvas whose camera maps the pointer; by default the nearest above, found at first use.");
+    c.Field<&GameObjectDragHandler::onBeginDrag>("onBeginDrag", Writable)
+        .Doc("`onBeginDrag()` is called as a drag begins, before the rectangle moves; it may destroy it.");
+    c.Field<&GameObjectDragHandler::onEndDrag>("onEndDrag", Writable).Doc("`onEndDrag()` is called as the drag ends.");
+    c.Field<&GameObjectDragHandler::onPosChanged>("onPosChanged", Writable)
+        .Doc(
+            "`onPosChanged()` is called each time the rectangle is placed: at its start and at each movement of a "
+            "drag.");
+    c.Method<&GameObjectDragHandler::OnBeginDrag>("OnBeginDrag")
+        .Doc("event",
+             "Calls `onBeginDrag` and notes where the rectangle and the pointer are; the pointer system calls it.");
+    c.Method<&GameObjectDragHandler::OnDrag>("OnDrag").Doc("event",
+                                                           "Moves the rectangle with the pointer, kept on the screen, "
+                                                           "and calls `onPosChanged`; the pointer system calls it.");
+    c.Method<&GameObjectDragHandler::OnEndDrag>("OnEndDrag")
+        .Doc("event", "Calls `onEndDrag`; the pointer system calls it.");
+    c.Method<&GameObjectDragHandler::OnPointerDown>("OnPointerDown")
+        .Doc("event", "Takes the press and does nothing with it, so that it does not reach the objects above.");
+    c.Method<&GameObjectDragHandler::OnPointerUp>("OnPointerUp")
+        .Doc("event", "Takes the release and does nothing with it, so that it does not reach the objects above.");
+    c.Method<&GameObjectDragHandler::OnPointerExit>("OnPointerExit")
+        .Doc("event",
+             "Takes the pointer's leaving and does nothing with it, so that it does not reach the objects above.");
 }
 VORPEL_REGISTER(GameObjectDragHandler);
 

@@ -17,13 +17,28 @@ constexpr float secondsForFullWidth = 0.4f;
 } // namespace
 
 void GestureRecognizer::Describe(Class<GestureRecognizer, UIBehaviour>& c) {
-    c.Field<&GestureRecognizer::DragStart>("DragStart", Authored | Scripted);
-    c.Field<&GestureRecognizer::backRt>("backRt", Authored | Scripted);
-    c.Field<&GestureRecognizer::resolutionWidth>("resolutionWidth", Authored);
-    c.Field<&GestureRecognizer::ViewDisappear>("ViewDisappear", Writable);
-    c.Method<&GestureRecognizer::OnPointerDown>("OnPointerDown");
-    c.Method<&GestureRecognizer::OnDrag>("OnDrag");
-    c.Method<&GestureRecognizer::OnPointerUp>("OnPointerUp");
+    c.Doc("Closes a view with a swipe from the screen's left edge, while the view behind it slides in more slowly.");
+    c.Field<&GestureRecognizer::DragStart>("DragStart", Authored | Scripted)
+        .Doc(
+            "The share of the screen's width, from its left edge, in which a press may begin the swipe; 0.1 by "
+            "default.");
+    c.Field<&GestureRecognizer::backRt>("backRt", Authored | Scripted)
+        .Doc("The view behind, which moves a quarter as far as the view; without one there is no gesture.");
+    c.Field<&GestureRecognizer::resolutionWidth>("resolutionWidth", Authored)
+        .Doc(
+            "The view's width in canvas units: the swipe reaches it at most, and past half of it a release closes the "
+            "view.");
+    c.Field<&GestureRecognizer::ViewDisappear>("ViewDisappear", Writable)
+        .Doc("`ViewDisappear()` is called when the view has slid out after a swipe.");
+    c.Method<&GestureRecognizer::OnPointerDown>("OnPointerDown")
+        .Doc("event",
+             "Begins a swipe if `event`'s position is within `DragStart` of the left edge; the pointer system calls "
+             "it.");
+    c.Method<&GestureRecognizer::OnDrag>("OnDrag").Doc(
+        "event", "Moves the view across with the pointer, and the view behind with it; the pointer system calls it.");
+    c.Method<&GestureRecognizer::OnPointerUp>("OnPointerUp")
+        .Doc("event",
+             "Slides the view out past halfway or after a flick to the right, else back; the pointer system calls it.");
 }
 VORPEL_REGISTER(GestureRecognizer);
 

@@ -5,10 +5,13 @@
 namespace vorpel {
 
 void InputBlockCD::Describe(Class<InputBlockCD, Behaviour>& c) {
-    c.Field<&InputBlockCD::blockCD>("blockCD", Authored | Scripted);
-    c.Field<&InputBlockCD::blockDown>("blockDown", Writable);
-    c.Method<&InputBlockCD::startCD>("startCD");
-    c.Method<&InputBlockCD::stopCD>("stopCD");
+    c.Doc("Reports each `blockCD` seconds that pass without a press, from `startCD` until `stopCD`.");
+    c.Field<&InputBlockCD::blockCD>("blockCD", Authored | Scripted)
+        .Doc("Seconds of game time without a press after which `blockDown` is called, and the count starts again.");
+    c.Field<&InputBlockCD::blockDown>("blockDown", Writable)
+        .Doc("`blockDown()` is called each time `blockCD` seconds pass without a press, while the count runs.");
+    c.Method<&InputBlockCD::startCD>("startCD").Doc("Starts the count from 0; a press sets it back to 0.");
+    c.Method<&InputBlockCD::stopCD>("stopCD").Doc("Stops the count, so that `blockDown` is no longer called.");
 }
 VORPEL_REGISTER(InputBlockCD);
 

@@ -22,7 +22,11 @@ bool IsPlainPress() {
 } // namespace
 
 void ModelClickHandler::Describe(Class<ModelClickHandler, Behaviour>& c) {
-    c.Field<&ModelClickHandler::onClick>("onClick", Writable);
+    c.Doc("Sits on a camera and tells scripts which collider's object was pressed, unless the UI is in the way.");
+    c.Field<&ModelClickHandler::onClick>("onClick", Writable)
+        .Doc(
+            "`onClick(object)` is called with the object of the first collider within 1000 units along the press's "
+            "ray, for a mouse press or a single finger's first tap.");
 }
 VORPEL_REGISTER(ModelClickHandler);
 

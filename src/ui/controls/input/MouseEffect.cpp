@@ -14,7 +14,11 @@ constexpr float tapEffectSeconds = 0.5f;
 } // namespace
 
 void MouseEffect::Describe(Class<MouseEffect, Behaviour>& c) {
-    c.Field<&MouseEffect::follow>("follow", Authored);
+    c.Doc(
+        "Shows a copy of `follow` for half a second wherever the player presses, at the press's place on the canvas "
+        "above.");
+    c.Field<&MouseEffect::follow>("follow", Authored)
+        .Doc("The effect that is copied beside itself for each press; copies are kept for reuse.");
 }
 VORPEL_REGISTER(MouseEffect);
 

@@ -49,7 +49,7 @@ public:
 
 private:
     template <auto event>
-    static void DescribeEvent(Class<PointerHandler, Behaviour>& c, std::string_view name);
+    static void DescribeEvent(Class<PointerHandler, Behaviour>& c, std::string_view name, std::string_view summary);
 
     bool AllowsLongClick() const;
     Vector3 WorldPointOf(const PointerEventData& event);

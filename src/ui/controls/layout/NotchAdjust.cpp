@@ -3,10 +3,19 @@
 namespace vorpel {
 
 void NotchAdjust::Describe(Class<NotchAdjust, UIBehaviour>& c) {
-    c.Field<&NotchAdjust::isNotch>("isNotch");
-    c.Field<&NotchAdjust::notchWidth>("notchWidth");
-    c.Field<&NotchAdjust::notchBg>("notchBg");
-    c.Method<&NotchAdjust::Adjust>("Adjust");
+    c.Doc(
+        "The base of the components that correct their rectangle once in their life, as they are first enabled on a "
+        "screen with a notch.");
+    c.Field<&NotchAdjust::isNotch>("isNotch").Doc(
+        "True on a screen with a notch: each notch component then corrects its rectangle at its first enabling. False "
+        "by default.");
+    c.Field<&NotchAdjust::notchWidth>("notchWidth")
+        .Doc("How far the notch reaches down from the top edge, in canvas units; 60 by default.");
+    c.Field<&NotchAdjust::notchBg>("notchBg").Doc(
+        "The size that `NotchAdjustSize` gives a rectangle whose `_size` is zero; 825 by 1650 by default.");
+    c.Method<&NotchAdjust::Adjust>("Adjust").Doc(
+        "Corrects the rectangle at once, as the first enabling on a notched screen does; each call corrects it once "
+        "more.");
 }
 VORPEL_REGISTER(NotchAdjust);
 
@@ -15,7 +24,9 @@ void NotchAdjust::OnEnable() {
 }
 
 void NotchAdjustPos::Describe(Class<NotchAdjustPos, NotchAdjust>& c) {
-    c.Field<&NotchAdjustPos::_offset>("_offset", Authored);
+    c.Doc("Moves its rectangle by `_offset` once, as it is first enabled on a screen with a notch.");
+    c.Field<&NotchAdjustPos::_offset>("_offset", Authored)
+        .Doc("How far the anchored position moves, in canvas units; a y of 0 stands for `notchWidth`.");
 }
 VORPEL_REGISTER(NotchAdjustPos);
 
@@ -25,7 +36,9 @@ void NotchAdjustPos::Adjust() {
 }
 
 void NotchAdjustSize::Describe(Class<NotchAdjustSize, NotchAdjust>& c) {
-    c.Field<&NotchAdjustSize::_size>("_size", Authored);
+    c.Doc("Gives its rectangle the size `_size` once, as it is first enabled on a screen with a notch.");
+    c.Field<&NotchAdjustSize::_size>("_size", Authored)
+        .Doc("The size delta that the rectangle takes, in canvas units; zero stands for `notchBg`.");
 }
 VORPEL_REGISTER(NotchAdjustSize);
 
@@ -34,7 +47,9 @@ void NotchAdjustSize::Adjust() {
 }
 
 void NotchAdjustSizeOffset::Describe(Class<NotchAdjustSizeOffset, NotchAdjust>& c) {
-    c.Field<&NotchAdjustSizeOffset::offset>("offset", Authored);
+    c.Doc("Grows its rectangle by `offset` once, as it is first enabled on a screen with a notch.");
+    c.Field<&NotchAdjustSizeOffset::offset>("offset", Authored)
+        .Doc("What is added to the size delta, in canvas units; a negative part shrinks it.");
 }
 VORPEL_REGISTER(NotchAdjustSizeOffset);
 
@@ -43,7 +58,11 @@ void NotchAdjustSizeOffset::Adjust() {
 }
 
 void NoNotchAdjust::Describe(Class<NoNotchAdjust, UIBehaviour>& c) {
-    c.Field<&NoNotchAdjust::direct>("direct", Authored);
+    c.Doc(
+        "Sets its top edge's offset to `notchWidth` times `direct`, and its right edge's to 0, whenever it is enabled "
+        "on a screen with a notch.");
+    c.Field<&NoNotchAdjust::direct>("direct", Authored)
+        .Doc("The direction in which the top edge moves by the notch's width: 1 (the default) up, -1 down.");
 }
 VORPEL_REGISTER(NoNotchAdjust);
 

@@ -7,9 +7,24 @@
 namespace vorpel {
 
 void SafeAreaAdapter::Describe(Class<SafeAreaAdapter, UIBehaviour>& c) {
-    c.Field<&SafeAreaAdapter::margin>("margin", Authored | Scripted);
+    c.Field<&SafeAreaAdapter::margin>("margin", Authored | Scripted)
+        .Doc(
+            "The margins in canvas units, as top, right, bottom and left; none are kept on a screen from one to under "
+            "two heights wide.");
+}
+
+void NotchSafeArea::Describe(Class<NotchSafeArea, SafeAreaAdapter>& c) {
+    c.Doc(
+        "Insets its rectangle from its anchors by `margin` whenever it is enabled, but not on a screen from one to "
+        "under two heights wide.");
 }
 VORPEL_REGISTER(NotchSafeArea);
+
+void NotchSafeAreaFullSize::Describe(Class<NotchSafeAreaFullSize, SafeAreaAdapter>& c) {
+    c.Doc(
+        "Takes the size of its canvas less `margin` whenever it is enabled; on a screen from one to under two heights "
+        "wide, the whole size.");
+}
 VORPEL_REGISTER(NotchSafeAreaFullSize);
 
 Vector4 SafeAreaAdapter::MarginOnThisScreen() const {

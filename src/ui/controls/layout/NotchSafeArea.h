@@ -20,12 +20,16 @@ protected:
 /// Insets its rectangle from its anchors, whenever it is enabled.
 class NotchSafeArea final : public SafeAreaAdapter {
 public:
+    static void Describe(Class<NotchSafeArea, SafeAreaAdapter>& c);
+
     void OnEnable() override;
 };
 
 /// Takes the size of its canvas less the margin, whenever it is enabled.
 class NotchSafeAreaFullSize final : public SafeAreaAdapter {
 public:
+    static void Describe(Class<NotchSafeAreaFullSize, SafeAreaAdapter>& c);
+
     void OnEnable() override;
 };
 

@@ -13,7 +13,8 @@ constexpr float notchShift = 0.25f;
 } // namespace
 
 void ParentRatioAdapter::Describe(Class<ParentRatioAdapter, UIBehaviour>& c) {
-    c.Field<&ParentRatioAdapter::supposeRatio>("supposeRatio", Authored);
+    c.Field<&ParentRatioAdapter::supposeRatio>("supposeRatio", Authored)
+        .Doc("The aspect to keep, as width and height; a side of 0 keeps the parent's size on both axes.");
 }
 
 void ParentRatioAdapter::UpdateSize() {
@@ -33,13 +34,20 @@ Vector2 ParentRatioAdapter::KeepingHeight(Vector2 size) const {
 }
 
 static void Describe(Class<RatioAdjust::AdjustType>& c) {
-    c.Constant("Width", RatioAdjust::AdjustType::Width);
-    c.Constant("Height", RatioAdjust::AdjustType::Height);
+    c.Doc("Which side of its parent a `RatioAdjust` keeps.");
+    c.Constant("Width", RatioAdjust::AdjustType::Width)
+        .Doc("Keeps the parent's width, and takes the height from the aspect.");
+    c.Constant("Height", RatioAdjust::AdjustType::Height)
+        .Doc("Keeps the parent's height, and takes the width from the aspect.");
 }
 VORPEL_REGISTER(RatioAdjust::AdjustType);
 
 void RatioAdjust::Describe(Class<RatioAdjust, ParentRatioAdapter>& c) {
-    c.Field<&RatioAdjust::adjustType>("adjustType", Authored);
+    c.Doc(
+        "Sizes itself to its parent in the aspect `supposeRatio`, as it wakes and whenever its parent changes; a "
+        "notched screen adds `notchWidth` to its height and lifts it by a quarter of that.");
+    c.Field<&RatioAdjust::adjustType>("adjustType", Authored)
+        .Doc("Which side of the parent the size keeps; the other comes from `supposeRatio`.");
 }
 VORPEL_REGISTER(RatioAdjust);
 
@@ -49,15 +57,21 @@ void RatioAdjust::FitTo(Vector2 parentSize, float notch) {
 }
 
 static void Describe(Class<RatioAdjustScale::AdjustType>& c) {
-    c.Constant("Width", RatioAdjustScale::AdjustType::Width);
-    c.Constant("Height", RatioAdjustScale::AdjustType::Height);
-    c.Constant("Match", RatioAdjustScale::AdjustType::Match);
+    c.Doc("Which side of its parent a `RatioAdjustScale` fills.");
+    c.Constant("Width", RatioAdjustScale::AdjustType::Width).Doc("Scales to the parent's width in the aspect.");
+    c.Constant("Height", RatioAdjustScale::AdjustType::Height).Doc("Scales to the parent's height in the aspect.");
+    c.Constant("Match", RatioAdjustScale::AdjustType::Match).Doc("Takes whichever of the two gives the larger scale.");
 }
 VORPEL_REGISTER(RatioAdjustScale::AdjustType);
 
 void RatioAdjustScale::Describe(Class<RatioAdjustScale, ParentRatioAdapter>& c) {
-    c.Field<&RatioAdjustScale::adjustType>("adjustType", Authored);
-    c.Field<&RatioAdjustScale::offset>("offset", Authored);
+    c.Doc(
+        "Scales itself to fill its parent in the aspect `supposeRatio`, as it wakes and whenever its parent changes; "
+        "its z scale is the smaller of x and y.");
+    c.Field<&RatioAdjustScale::adjustType>("adjustType", Authored)
+        .Doc("Which side of the parent the scale fills: `Width`, `Height`, or `Match` for the larger scale.");
+    c.Field<&RatioAdjustScale::offset>("offset", Authored)
+        .Doc("Added to the parent's size before fitting, in canvas units.");
 }
 VORPEL_REGISTER(RatioAdjustScale);
 
@@ -75,9 +89,17 @@ void RatioAdjustScale::FitTo(Vector2 parentSize, float notch) {
 }
 
 void RatioAdjustHeight::Describe(Class<RatioAdjustHeight, UIBehaviour>& c) {
-    c.Field<&RatioAdjustHeight::min>("min", Authored);
-    c.Field<&RatioAdjustHeight::max>("max", Authored);
-    c.Field<&RatioAdjustHeight::fitNotch>("fitNotch", Authored);
+    c.Doc("Takes its height from the screen's shape as it wakes, between the heights given for two aspects.");
+    c.Field<&RatioAdjustHeight::min>("min", Authored)
+        .Doc(
+            "An aspect's width and height, and the height for screens that tall or less; 9 by 16 gives 100 by "
+            "default.");
+    c.Field<&RatioAdjustHeight::max>("max", Authored)
+        .Doc(
+            "An aspect's width and height, and the height for screens that tall or more; 10 by 22 gives 150 by "
+            "default.");
+    c.Field<&RatioAdjustHeight::fitNotch>("fitNotch", Authored)
+        .Doc("Added to the height on a screen with a notch, in canvas units.");
 }
 VORPEL_REGISTER(RatioAdjustHeight);
 
@@ -87,8 +109,11 @@ void RatioAdjustHeight::UpdateSize() {
 }
 
 void RatioAdjustScaleSelf::Describe(Class<RatioAdjustScaleSelf, Behaviour>& c) {
-    c.Field<&RatioAdjustScaleSelf::ratioMin>("ratioMin", Authored);
-    c.Field<&RatioAdjustScaleSelf::ratioMax>("ratioMax", Authored);
+    c.Doc("Takes its scale from the screen's shape as it wakes, between the scales given for two aspects.");
+    c.Field<&RatioAdjustScaleSelf::ratioMin>("ratioMin", Authored)
+        .Doc("An aspect's width and height, and the scale for screens that tall or less; 9 by 16 gives 1 by default.");
+    c.Field<&RatioAdjustScaleSelf::ratioMax>("ratioMax", Authored)
+        .Doc("An aspect's width and height, and the scale for screens that tall or more; 1 by 2.2 gives 1 by default.");
 }
 VORPEL_REGISTER(RatioAdjustScaleSelf);
 

@@ -6,18 +6,28 @@
 namespace vorpel {
 
 static void Describe(Class<RatioFix::MatchSolution>& c) {
-    c.Constant("Width", RatioFix::MatchSolution::Width);
-    c.Constant("Height", RatioFix::MatchSolution::Height);
-    c.Constant("Both", RatioFix::MatchSolution::Both);
+    c.Doc("How a `RatioFix` fits its parent; any other value centres it.");
+    c.Constant("Width", RatioFix::MatchSolution::Width)
+        .Doc("Stretches across the parent's width, centred vertically, with the height from the aspect.");
+    c.Constant("Height", RatioFix::MatchSolution::Height)
+        .Doc("Stretches along the parent's height, centred horizontally, with the width from the aspect.");
+    c.Constant("Both", RatioFix::MatchSolution::Both).Doc("Stretches over the whole parent, whatever the aspect.");
 }
 VORPEL_REGISTER(RatioFix::MatchSolution);
 
 void RatioFix::Describe(Class<RatioFix, UIBehaviour>& c) {
-    c.Field<&RatioFix::solution>("solution", Authored);
-    c.Field<&RatioFix::aspectRatio>("aspectRatio", Authored);
-    c.Field<&RatioFix::calculateInAwake>("calculateInAwake", Authored);
-    c.Field<&RatioFix::alwaysUpdate>("alwaysUpdate", Authored);
-    c.Field<&RatioFix::scaleFollowObj>("scaleFollowObj", Authored);
+    c.Doc("Stretches along its parent and keeps an aspect: the authored one, or that of its picture.");
+    c.Field<&RatioFix::solution>("solution", Authored)
+        .Doc("How it fits its parent: `Width`, `Height` or `Both`; any other value centres it on its anchors.");
+    c.Field<&RatioFix::aspectRatio>("aspectRatio", Authored)
+        .Doc(
+            "The aspect to keep, as width and height; with a side of 0 it takes the size of its image's sprite or "
+            "texture.");
+    c.Field<&RatioFix::calculateInAwake>("calculateInAwake", Authored)
+        .Doc("Fits once as it wakes instead of whenever it is enabled.");
+    c.Field<&RatioFix::alwaysUpdate>("alwaysUpdate", Authored).Doc("Fits again every frame, finding its parent anew.");
+    c.Field<&RatioFix::scaleFollowObj>("scaleFollowObj", Authored)
+        .Doc("A transform that is scaled by the rectangle's size over `aspectRatio`, after each fit.");
 }
 VORPEL_REGISTER(RatioFix);
 

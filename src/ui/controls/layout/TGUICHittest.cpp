@@ -6,11 +6,21 @@
 namespace vorpel {
 
 void TGUICHittest::Describe(Class<TGUICHittest, TEmptyGraphic>& description) {
-    description.Field<&TGUICHittest::a>("a", Authored | Scripted);
-    description.Field<&TGUICHittest::b>("b", Authored | Scripted);
-    description.Field<&TGUICHittest::c>("c", Authored | Scripted);
-    description.Field<&TGUICHittest::d>("d", Authored | Scripted);
-    description.Method<&TGUICHittest::Raycast>("Raycast");
+    description.Doc(
+        "An invisible area that pointers hit only strictly inside the convex quadrilateral `a`, `b`, `c`, `d`, of "
+        "either winding.");
+    description.Field<&TGUICHittest::a>("a", Authored | Scripted)
+        .Doc("The first corner of the quadrilateral, in the object's local space.");
+    description.Field<&TGUICHittest::b>("b", Authored | Scripted)
+        .Doc("The second corner of the quadrilateral, in the object's local space.");
+    description.Field<&TGUICHittest::c>("c", Authored | Scripted)
+        .Doc("The third corner of the quadrilateral, in the object's local space.");
+    description.Field<&TGUICHittest::d>("d", Authored | Scripted)
+        .Doc("The fourth corner of the quadrilateral, in the object's local space.");
+    description.Method<&TGUICHittest::Raycast>("Raycast").Doc(
+        "screenPoint, eventCamera",
+        "True if `screenPoint`, seen through `eventCamera` (nil for an overlay), lies strictly inside the "
+        "quadrilateral.");
 }
 VORPEL_REGISTER(TGUICHittest);
 

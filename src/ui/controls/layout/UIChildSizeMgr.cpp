@@ -12,7 +12,9 @@ void UIChildSizeMgr::FollowItem::Describe(Class<FollowItem>& c) {
 }
 
 void UIChildSizeMgr::Describe(Class<UIChildSizeMgr, UIBehaviour>& c) {
-    c.Field<&UIChildSizeMgr::follows>("follows", Authored);
+    c.Doc("Keeps other rectangles as large as its own, plus a padding, as it wakes, is enabled and changes size.");
+    c.Field<&UIChildSizeMgr::follows>("follows", Authored)
+        .Doc("The rectangles that follow, each with its padding and the sides that it follows.");
 }
 VORPEL_REGISTER(UIChildSizeMgr);
 

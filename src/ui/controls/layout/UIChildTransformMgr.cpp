@@ -14,11 +14,25 @@ void UIChildTransformMgr::FollowItem::Describe(Class<FollowItem>& c) {
 }
 
 void UIChildTransformMgr::Describe(Class<UIChildTransformMgr, Behaviour>& c) {
-    c.Field<&UIChildTransformMgr::follows>("follows", Authored | Scripted);
-    c.Method<&UIChildTransformMgr::KeepPosFollow>("KeepPosFollow");
-    c.Method<&UIChildTransformMgr::KeepScaleFollow>("KeepScaleFollow");
-    c.Method<&UIChildTransformMgr::KeepAngleFollow>("KeepAngleFollow");
-    c.Method<&UIChildTransformMgr::RemoveItem>("RemoveItem");
+    c.Doc("Moves, scales, turns, shows and hides other objects with its own, wherever they are in the tree.");
+    c.Field<&UIChildTransformMgr::follows>("follows", Authored | Scripted)
+        .Doc(
+            "The objects that follow, each with its offsets and what it follows; a change shows at the next move of "
+            "this object.");
+    c.Method<&UIChildTransformMgr::KeepPosFollow>("KeepPosFollow")
+        .Doc("obj",
+             "Makes `obj` follow the position from now on, keeping its present world offset, and show and hide with "
+             "this component.");
+    c.Method<&UIChildTransformMgr::KeepScaleFollow>("KeepScaleFollow")
+        .Doc("obj",
+             "Makes `obj` follow the local scale from now on, keeping its present difference, and show and hide with "
+             "this component.");
+    c.Method<&UIChildTransformMgr::KeepAngleFollow>("KeepAngleFollow")
+        .Doc("obj",
+             "Makes `obj` follow the local Euler angles from now on, keeping their present difference, and show and "
+             "hide with this component.");
+    c.Method<&UIChildTransformMgr::RemoveItem>("RemoveItem")
+        .Doc("obj", "Stops the first entry for `obj` from following; an object without one is ignored.");
 }
 VORPEL_REGISTER(UIChildTransformMgr);
 

@@ -5,51 +5,149 @@
 namespace vorpel {
 
 void TList::Describe(Class<TList, TScroller>& c) {
-    c.Field<&TList::itemPrefab>("itemPrefab", Authored | Scripted);
-    c.Field<&TList::isAutoScrollBottom>("isAutoScrollBottom", Authored | Scripted);
-    c.Field<&TList::isAutoScrollTop>("isAutoScrollTop", Authored | Scripted);
-    c.Field<&TList::autoTime>("autoTime", Authored | Scripted);
-    c.Field<&TList::isUpdateTween>("isUpdateTween", Authored | Scripted);
-    c.Field<&TList::sortClock>("sortClock", Authored | Scripted);
-    c.Field<&TList::gap>("gap", Authored | Scripted);
-    c.Field<&TList::col>("col", Authored | Scripted);
-    c.Field<&TList::colGap>("colGap", Authored | Scripted);
-    c.Field<&TList::colSize>("colSize", Authored | Scripted);
-    c.Field<&TList::selectId>("selectId");
-    c.Field<&TList::isSelectable>("isSelectable");
+    c.Doc(
+        "A list or grid that keeps views only for the entries in its viewport. Scripts fill it between `Init` and "
+        "`InitDone`; from then on every change shows at once.");
+    c.Field<&TList::itemPrefab>("itemPrefab", Authored | Scripted)
+        .Doc("The view that each visible entry is a copy of; `Init` fails without one, and `Start` hides it.");
+    c.Field<&TList::isAutoScrollBottom>("isAutoScrollBottom", Authored | Scripted)
+        .Doc(
+            "After `InitDone`, an entry added at the end scrolls the list there in `autoTime` seconds if the end was "
+            "near.");
+    c.Field<&TList::isAutoScrollTop>("isAutoScrollTop", Authored | Scripted)
+        .Doc(
+            "After `InitDone`, an entry added at the start keeps the view still, then scrolls to it in `autoTime` "
+            "seconds if the start was near.");
+    c.Field<&TList::autoTime>("autoTime", Authored | Scripted)
+        .Doc("Seconds that the scrolls of `isAutoScrollBottom` and `isAutoScrollTop` take; 0 or less jumps.");
+    c.Field<&TList::isUpdateTween>("isUpdateTween", Authored | Scripted)
+        .Doc("Not read by the list: a flag that templates and scripts may keep on it for their own use.");
+    c.Field<&TList::sortClock>("sortClock", Authored | Scripted)
+        .Doc(
+            "True orders the entries by ascending `score`, false by descending; `InitDone` keeps equal scores in the "
+            "order added.");
+    c.Field<&TList::gap>("gap", Authored | Scripted)
+        .Doc("Pixels between entries along the axis; half of it comes before the first entry and after the last.");
+    c.Field<&TList::col>("col", Authored | Scripted)
+        .Doc("Entries in each row across the axis, making a grid above 1; 0 or less puts every entry in one row.");
+    c.Field<&TList::colGap>("colGap", Authored | Scripted)
+        .Doc("Pixels between the columns of a grid across the axis; half of it comes before the first column.");
+    c.Field<&TList::colSize>("colSize", Authored | Scripted)
+        .Doc("The width of a grid's column across the axis, in pixels; `colGap` lies between columns.");
+    c.Field<&TList::selectId>("selectId")
+        .Doc(
+            "The id of the selected entry, -1 for none. A value set before `InitDone` is selected then; without one "
+            "the first entry is.");
+    c.Field<&TList::isSelectable>("isSelectable")
+        .Doc("Entries can be selected; the first `Init` sets it to whether `itemPrefab` is a `TListItemSelectable`.");
 
-    c.Field<&TList::onRenderFunc>("onRenderFunc", Writable);
-    c.Field<&TList::onClickFunc>("onClickFunc", Writable);
-    c.Field<&TList::onRecycleFunc>("onRecycleFunc", Writable);
-    c.Field<&TList::onSelectFunc>("onSelectFunc", Writable);
-    c.Field<&TList::onDeSelectFunc>("onDeSelectFunc", Writable);
-    c.Field<&TList::onPositionUpdateFunc>("onPositionUpdateFunc", Writable);
-    c.Field<&TList::preCheckSelectEvent>("preCheckSelectEvent", Writable);
-    c.Field<&TList::onMainShow>("onMainShow", Writable);
+    c.Field<&TList::onRenderFunc>("onRenderFunc", Writable)
+        .Doc(
+            "`onRenderFunc(item, id)` fills a view: it is called with the `TListItem` and its entry's id (not its "
+            "index) as the entry comes into view and on each update.");
+    c.Field<&TList::onClickFunc>("onClickFunc", Writable)
+        .Doc(
+            "`onClickFunc(item, id)` is called with the view and its entry's id when a `TListItemClickable` view is "
+            "clicked.");
+    c.Field<&TList::onRecycleFunc>("onRecycleFunc", Writable)
+        .Doc(
+            "`onRecycleFunc(item, id)` is called as an entry leaves the viewport, while the view is still its, just "
+            "before the view goes back to the pool.");
+    c.Field<&TList::onSelectFunc>("onSelectFunc", Writable)
+        .Doc(
+            "`onSelectFunc(id)` is called with the entry's id as it becomes selected, before its view is rendered "
+            "again.");
+    c.Field<&TList::onDeSelectFunc>("onDeSelectFunc", Writable)
+        .Doc("`onDeSelectFunc(id)` is called with the id of the selected entry as a selection moves away from it.");
+    c.Field<&TList::onPositionUpdateFunc>("onPositionUpdateFunc", Writable)
+        .Doc(
+            "`onPositionUpdateFunc(distance)` is called after each scroll and layout with how many pixels the last "
+            "entry starts beyond the viewport's end; 0 when empty.");
+    c.Field<&TList::preCheckSelectEvent>("preCheckSelectEvent", Writable)
+        .Doc(
+            "`preCheckSelectEvent(id)` is asked before each selection, `ChildSelect`'s too; a false result keeps "
+            "the selection as it is.");
+    c.Field<&TList::onMainShow>("onMainShow", Writable)
+        .Doc(
+            "`onMainShow(id)` is called after each scroll and layout of a non-empty list with the id of the entry "
+            "nearest the viewport's centre.");
 
-    c.Method<&TList::Start>("Start");
-    c.Method<&TList::Init>("Init");
-    c.Method<&TList::InitDone>("InitDone");
-    c.Method<&TList::Clear>("Clear");
-    c.Method<&TList::ClearPool>("ClearPool");
-    c.Method<&TList::AddData>("AddData").Defaults(templateSize);
-    c.Method<&TList::RemoveData>("RemoveData");
-    c.Method<&TList::UpdateScore>("UpdateScore");
-    c.Method<&TList::UpdateSize>("UpdateSize");
-    c.Method<&TList::UpdateData>("UpdateData");
-    c.Method<&TList::UpdateAllData>("UpdateAllData");
-    c.Method<&TList::ScrollToIndex>("ScrollToIndex");
-    c.Method<&TList::ScrollToBottom>("ScrollToBottom");
-    c.Method<&TList::ScrollToTop>("ScrollToTop");
-    c.Method<&TList::ChildSelect>("ChildSelect");
-    c.Method<&TList::PlayStartAnimation>("PlayStartAnimation");
-    c.Method<&TList::FinishStartAnimation>("FinishStartAnimation");
-    c.Method<&TList::GetPosWithIndex>("GetPosWithIndex");
-    c.Method<&TList::GetIndex>("GetIndex");
-    c.Method<&TList::GetIdx>("GetIdx");
-    c.Method<&TList::ItemIsActive>("ItemIsActive");
-    c.Method<&TList::GetItemWithId>("GetItemWithId");
-    c.Method<&TList::GetAllItem>("GetAllItem");
+    c.Method<&TList::Start>("Start").Doc("Hides `itemPrefab`, which stays as the template of the views.");
+    c.Method<&TList::Init>("Init").Doc(
+        "Begins filling: removes every entry and pins the list's and the template's pivots to the top left. "
+        "Entries added now show at `InitDone`.");
+    c.Method<&TList::InitDone>("InitDone")
+        .Doc(
+            "Ends filling: sorts the entries by score, lays them out, renders those in view and selects `selectId` "
+            "or the first entry.");
+    c.Method<&TList::Clear>("Clear").Doc(
+        "Removes every entry and puts their views back in the pool, without `onDeSelectFunc`; the offset goes "
+        "back to 0.");
+    c.Method<&TList::ClearPool>("ClearPool")
+        .Doc("Destroys every view, those in use too; entries in view get new ones at the next scroll or layout.");
+    c.Method<&TList::AddData>("AddData")
+        .Defaults(templateSize)
+        .Doc("id, score, size",
+             "Adds entry `id`, ordered by `score`, `size` pixels long (the template's length if left out). A known "
+             "id only gets the new score, after `InitDone`.");
+    c.Method<&TList::RemoveData>("RemoveData")
+        .Doc("id",
+             "Removes entry `id` and its view; if it was selected, the entry that takes its place is. An "
+             "unknown id is ignored.");
+    c.Method<&TList::UpdateScore>("UpdateScore")
+        .Doc("id, score", "Gives entry `id` the new `score` and moves it to its place by that score at once.");
+    c.Method<&TList::UpdateSize>("UpdateSize")
+        .Doc("id, size",
+             "Makes entry `id` `size` whole pixels long, lays out the entries from it on again and "
+             "renders its view if in view.");
+    c.Method<&TList::UpdateData>("UpdateData")
+        .Doc("id",
+             "Calls `onRenderFunc` again for entry `id` if it is in view; out of view it is rendered as it "
+             "comes in.");
+    c.Method<&TList::UpdateAllData>("UpdateAllData")
+        .Doc("Calls `onRenderFunc` again for every entry in view, in the order that they were added.");
+    c.Method<&TList::ScrollToIndex>("ScrollToIndex")
+        .Doc("index, time",
+             "Scrolls the entry at the 0-based `index` (clamped to the list) to the start, over "
+             "`time` seconds; at once if 0 or less.");
+    c.Method<&TList::ScrollToBottom>("ScrollToBottom")
+        .Doc("autoCheck, time",
+             "Scrolls to the last entry over `time` seconds; with `autoCheck`, only if it already "
+             "starts within its own length of the viewport's end.");
+    c.Method<&TList::ScrollToTop>("ScrollToTop")
+        .Doc("autoCheck, time",
+             "Scrolls to the first entry over `time` seconds; with `autoCheck`, only if it lies "
+             "within twice its length of the viewport's start.");
+    c.Method<&TList::ChildSelect>("ChildSelect")
+        .Doc("id",
+             "Selects entry `id` if `isSelectable` and `preCheckSelectEvent` allow; an unknown id deselects "
+             "but leaves `selectId` as it was.");
+    c.Method<&TList::PlayStartAnimation>("PlayStartAnimation")
+        .Doc("callback",
+             "Locks the list and shows its views one by one, `delayWithIndex` seconds apart, playing "
+             "their `startAnimations`; then calls `callback()`.");
+    c.Method<&TList::FinishStartAnimation>("FinishStartAnimation")
+        .Doc(
+            "Unlocks drags and lets `onRenderFunc` run again, as the end of `PlayStartAnimation` does; a running "
+            "animation goes on.");
+    c.Method<&TList::GetPosWithIndex>("GetPosWithIndex")
+        .Doc("index",
+             "Minus the position in pixels of the entry at the 0-based `index` (clamped) from the content's start; an "
+             "error on an empty list.");
+    c.Method<&TList::GetIndex>("GetIndex")
+        .Doc("id", "The 0-based place of entry `id` in display order; 0 for an unknown id, as for the first.");
+    c.Method<&TList::GetIdx>("GetIdx").Doc(
+        "index",
+        "The id of the entry at the 0-based `index`, or -1 beyond the end; a negative index is an "
+        "error.");
+    c.Method<&TList::ItemIsActive>("ItemIsActive")
+        .Doc("id", "True while entry `id` has a view, which is while it is in view.");
+    c.Method<&TList::GetItemWithId>("GetItemWithId")
+        .Doc("id", "The view of entry `id`, or nil while it is out of view or unknown.");
+    c.Method<&TList::GetAllItem>("GetAllItem")
+        .Doc(
+            "Every `TListItem` below the list, inactive ones too: views in use, pooled ones and a template kept "
+            "there.");
 }
 VORPEL_REGISTER(TList);
 
@@ -223,7 +321,9 @@ TListItem* TList::GetItemWithId(int id) const {
 }
 
 void TCircleList::Describe(Class<TCircleList, TList>& c) {
-    c.Field<&TCircleList::length>("length", Authored | Scripted);
+    c.Doc("A vertical list bent onto an arc, so that the entry at the centre touches the left edge.");
+    c.Field<&TCircleList::length>("length", Authored | Scripted)
+        .Doc("The arc's radius in widths of the list; the radius is never less than half the list's height.");
 }
 VORPEL_REGISTER(TCircleList);
 

@@ -15,29 +15,67 @@ constexpr float coastingDeceleration = 4000;
 } // namespace
 
 void TScroller::Describe(Class<TScroller, UIBehaviour>& c) {
-    c.Field<&TScroller::isLock>("isLock", Authored | Scripted);
-    c.Field<&TScroller::isVertical>("isVertical", Authored | Scripted);
-    c.Field<&TScroller::isClamp>("isClamp", Authored | Scripted);
-    c.Field<&TScroller::topLoading>("topLoading", Authored | Scripted);
-    c.Field<&TScroller::dragSpeed>("dragSpeed", Authored);
-    c.Field<&TScroller::dealDragTopHandler>("dealDragTopHandler", Writable);
-    c.Field<&TScroller::endDragHandler>("endDragHandler", Writable);
-    c.Field<&TScroller::startPos>("startPos");
-    c.Field<&TScroller::endPos>("endPos");
-    c.Field<&TScroller::currentPos>("currentPos");
-    c.Field<&TScroller::maskSize>("maskSize");
-    c.Method<&TScroller::SetContentSize>("SetContentSize");
-    c.Method<&TScroller::ScrollToPos>("ScrollToPos");
-    c.Method<&TScroller::FinishDragTop>("FinishDragTop");
-    c.Method<&TScroller::GetFlag>("GetFlag");
-    c.Method<&TScroller::GetRectSize>("GetRectSize");
-    c.Method<&TScroller::InverseGetRectSize>("InverseGetRectSize");
-    c.Method<&TScroller::GetVectorSize>("GetVectorSize");
-    c.Method<&TScroller::SetVectorSize>("SetVectorSize");
-    c.Method<&TScroller::InverseSetVectorSize>("InverseSetVectorSize");
-    c.Method<&TScroller::OnBeginDrag>("OnBeginDrag");
-    c.Method<&TScroller::OnDrag>("OnDrag");
-    c.Method<&TScroller::OnEndDrag>("OnEndDrag");
+    c.Doc(
+        "Keeps a scroll offset along one axis: dragged with a rubber band at the ends, coasting after a release, or "
+        "sent to a position. `TList` places its views by it.");
+    c.Field<&TScroller::isLock>("isLock", Authored | Scripted)
+        .Doc("Drags are ignored while it is true; a list's `PlayStartAnimation` sets it for as long as it runs.");
+    c.Field<&TScroller::isVertical>("isVertical", Authored | Scripted)
+        .Doc("The content scrolls along y when true, along x when false.");
+    c.Field<&TScroller::isClamp>("isClamp", Authored | Scripted)
+        .Doc("Drags stop at the ends of the content instead of stretching a rubber band past them.");
+    c.Field<&TScroller::topLoading>("topLoading", Authored | Scripted)
+        .Doc(
+            "Shown while a pull past the start would begin a refresh, at half the rubber band (a tenth of the "
+            "viewport); releasing then calls `dealDragTopHandler`.");
+    c.Field<&TScroller::dragSpeed>("dragSpeed", Authored)
+        .Doc("How far the content moves for each pixel that the pointer is dragged; 1 follows the pointer.");
+    c.Field<&TScroller::dealDragTopHandler>("dealDragTopHandler", Writable)
+        .Doc(
+            "`dealDragTopHandler()` is called when a pull past the start is released with `topLoading` showing; drags "
+            "and scrolls then wait for `FinishDragTop`.");
+    c.Field<&TScroller::endDragHandler>("endDragHandler", Writable)
+        .Doc(
+            "`endDragHandler()` is called at the end of each drag, once the content has begun to coast or spring back; "
+            "not when a refresh begins.");
+    c.Field<&TScroller::startPos>("startPos").Doc("The screen position in pixels where the last drag began.");
+    c.Field<&TScroller::endPos>("endPos").Doc("The screen position in pixels where the last drag ended.");
+    c.Field<&TScroller::currentPos>("currentPos")
+        .Doc("The scroll offset in pixels: 0 at the start of the content and negative towards its end.");
+    c.Field<&TScroller::maskSize>("maskSize")
+        .Doc("The viewport's length along the axis in pixels, measured again in the late update after a resize.");
+    c.Method<&TScroller::SetContentSize>("SetContentSize")
+        .Doc("size",
+             "Makes the content `size` pixels long; the offset is brought into the new range at the next late update.");
+    c.Method<&TScroller::ScrollToPos>("ScrollToPos")
+        .Doc("pos, time",
+             "Scrolls to the offset `pos` (0 the start, negative towards the end; clamped) over `time` seconds, at "
+             "once if 0 or less. Ignored during a refresh.");
+    c.Method<&TScroller::FinishDragTop>("FinishDragTop")
+        .Doc("Ends the refresh that `dealDragTopHandler` began, so that drags and scrolls work again.");
+    c.Method<&TScroller::GetFlag>("GetFlag").Doc("1 for a vertical scroller, -1 for a horizontal one.");
+    c.Method<&TScroller::GetRectSize>("GetRectSize")
+        .Doc("rect", "The length of `rect` along the axis in pixels, without its sign.");
+    c.Method<&TScroller::InverseGetRectSize>("InverseGetRectSize")
+        .Doc("rect", "The length of `rect` across the axis in pixels, without its sign.");
+    c.Method<&TScroller::GetVectorSize>("GetVectorSize")
+        .Doc("v", "The component of `v` along the axis: y when vertical, x when horizontal.");
+    c.Method<&TScroller::SetVectorSize>("SetVectorSize")
+        .Doc("v, h", "`v` with its component along the axis replaced by `h`.");
+    c.Method<&TScroller::InverseSetVectorSize>("InverseSetVectorSize")
+        .Doc("v, h",
+             "`v` with its component across the axis replaced by `h`, negated when the scroller is horizontal.");
+    c.Method<&TScroller::OnBeginDrag>("OnBeginDrag")
+        .Doc("event",
+             "Begins a drag at `event`'s position and stops any glide or coasting, unless `isLock`; the pointer system "
+             "calls it.");
+    c.Method<&TScroller::OnDrag>("OnDrag").Doc("event",
+                                               "Moves the content by `event`'s movement along the axis times "
+                                               "`dragSpeed`, held back past the ends; the pointer system calls it.");
+    c.Method<&TScroller::OnEndDrag>("OnEndDrag")
+        .Doc("event",
+             "Ends a drag: begins a refresh, springs back in 0.4 seconds from past an end, or coasts; the pointer "
+             "system calls it.");
 }
 VORPEL_REGISTER(TScroller);
 
