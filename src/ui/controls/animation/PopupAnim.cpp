@@ -21,6 +21,11 @@ void AddEntrance(GameObject& object, Property from, Property to) {
 
 } // namespace
 
+void PopupAnim::Describe(Class<PopupAnim, Behaviour>& c) {
+    c.Doc(
+        "Makes its object grow from half size and fade in over 0.3 seconds whenever it is shown, with tweens that it "
+        "adds as it starts.");
+}
 VORPEL_REGISTER(PopupAnim);
 
 void PopupAnim::Start() {

@@ -7,6 +7,8 @@ namespace vorpel {
 /// Tells native code that the rectangle of an object has changed its size.
 class OnRectTransformDimensionsChangeDispatcher final : public UIBehaviour {
 public:
+    static void Describe(Class<OnRectTransformDimensionsChangeDispatcher, UIBehaviour>& c);
+
     void OnRectTransformDimensionsChange() override;
 
     Callback<void()> onChange;

@@ -3,15 +3,28 @@
 namespace vorpel {
 
 void ReferGameObjects::Describe(Class<ReferGameObjects, Behaviour>& c) {
-    c.Field<&ReferGameObjects::names>("names", Authored | Scripted);
-    c.Field<&ReferGameObjects::monos>("monos", Authored | Scripted);
-    c.Field<&ReferGameObjects::isDestroyed>("isDestroyed");
-    c.Property<&ReferGameObjects::Length>("Length");
-    c.Method<&ReferGameObjects::Get>("Get");
-    c.Method<&ReferGameObjects::HasKey>("HasKey");
-    c.Method<&ReferGameObjects::SaveCache>("SaveCache");
-    c.Method<&ReferGameObjects::GetCache>("GetCache");
-    c.Method<&ReferGameObjects::Destroy>("Destroy");
+    c.Doc(
+        "Names the pieces of a view, so that scripts need not walk its tree; it also keeps a scratch store for "
+        "scripts.");
+    c.Field<&ReferGameObjects::names>("names", Authored | Scripted)
+        .Doc("The names of the pieces, in the order of `monos`.");
+    c.Field<&ReferGameObjects::monos>("monos", Authored | Scripted)
+        .Doc("The pieces that `names` names, by the same 0-based place; nil once `Destroy` has released them.");
+    c.Field<&ReferGameObjects::isDestroyed>("isDestroyed")
+        .Doc("True once `Destroy` has released the pieces; `Get` then answers nil.");
+    c.Property<&ReferGameObjects::Length>("Length").Doc("The number of pieces in `monos`; 0 once they are released.");
+    c.Method<&ReferGameObjects::Get>("Get").Doc("n",
+                                                "The piece named `n`, or nil with a warning for a name that is not "
+                                                "there; nil too once the pieces are released.");
+    c.Method<&ReferGameObjects::HasKey>("HasKey").Doc(
+        "key", "True if `key` is among `names`, whether or not its piece is still there.");
+    c.Method<&ReferGameObjects::SaveCache>("SaveCache")
+        .Doc("k, v",
+             "Keeps the value `v` under `k` for `GetCache`, replacing what was there; it has nothing to do with the "
+             "names.");
+    c.Method<&ReferGameObjects::GetCache>("GetCache").Doc("k", "The value that `SaveCache` kept under `k`, or nil.");
+    c.Method<&ReferGameObjects::Destroy>("Destroy").Doc(
+        "Releases the pieces for good, so that `Get` answers nil; the component and its scratch store stay.");
 }
 VORPEL_REGISTER(ReferGameObjects);
 

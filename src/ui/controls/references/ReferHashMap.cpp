@@ -3,20 +3,33 @@
 namespace vorpel {
 
 void ReferHashMapKeyValue::Describe(Class<ReferHashMapKeyValue, Record>& c) {
-    c.Constructor<>();
-    c.Field<&ReferHashMapKeyValue::allTypeString>("allTypeString");
-    c.Field<&ReferHashMapKeyValue::type>("type", Authored | Scripted);
-    c.Field<&ReferHashMapKeyValue::key>("key", Authored | Scripted);
-    c.Field<&ReferHashMapKeyValue::stringValue>("stringValue", Authored | Scripted);
-    c.Field<&ReferHashMapKeyValue::floatValue>("floatValue", Authored | Scripted);
-    c.Field<&ReferHashMapKeyValue::intValue>("intValue", Authored | Scripted);
-    c.Field<&ReferHashMapKeyValue::boolValue>("boolValue", Authored | Scripted);
+    c.Doc("One entry of a `ReferHashMap`: a key, a type name, and a value of each type, of which the type picks one.");
+    c.Constructor<>().Doc("A new entry: a `string` named `tmp` whose text is `tmp`.");
+    c.Field<&ReferHashMapKeyValue::allTypeString>("allTypeString")
+        .Doc("The type names that an entry may have: `string`, `int`, `float` and `bool`.");
+    c.Field<&ReferHashMapKeyValue::type>("type", Authored | Scripted)
+        .Doc("The type name, one of `allTypeString`; it picks which value `ReferHashMap.Get` gives.");
+    c.Field<&ReferHashMapKeyValue::key>("key", Authored | Scripted)
+        .Doc("The name by which `ReferHashMap.Get` finds the entry.");
+    c.Field<&ReferHashMapKeyValue::stringValue>("stringValue", Authored | Scripted)
+        .Doc("The text that `Get` gives for the types `string`, `float` and `bool` alike; a script converts it.");
+    c.Field<&ReferHashMapKeyValue::floatValue>("floatValue", Authored | Scripted)
+        .Doc("A number kept with the entry, which `Get` does not give: a `float` entry answers with `stringValue`.");
+    c.Field<&ReferHashMapKeyValue::intValue>("intValue", Authored | Scripted)
+        .Doc("The whole number that `Get` gives for the type `int`.");
+    c.Field<&ReferHashMapKeyValue::boolValue>("boolValue", Authored | Scripted)
+        .Doc("A flag kept with the entry, which `Get` does not give: a `bool` entry answers with `stringValue`.");
 }
 VORPEL_REGISTER(ReferHashMapKeyValue);
 
 void ReferHashMap::Describe(Class<ReferHashMap, Behaviour>& c) {
-    c.Field<&ReferHashMap::values>("values", Authored | Scripted);
-    c.Method<&ReferHashMap::Get>("Get");
+    c.Doc("Authored settings that scripts read by key.");
+    c.Field<&ReferHashMap::values>("values", Authored | Scripted)
+        .Doc("The entries; a key given twice is reported, and the first one is kept.");
+    c.Method<&ReferHashMap::Get>("Get").Doc(
+        "n",
+        "The `intValue` of an `int` entry named `n`, or the `stringValue` of any other type; nil with an error line "
+        "for an unknown key. It sees `values` as they were at the first call.");
 }
 VORPEL_REGISTER(ReferHashMap);
 

@@ -12,13 +12,22 @@ constexpr int mostCopies = 100'000;
 } // namespace
 
 void VariedChildren::Describe(Class<VariedChildren, Behaviour>& c) {
-    c.Field<&VariedChildren::cbase>("cbase", Authored | Scripted);
-    c.Field<&VariedChildren::keepShow>("keepShow", Authored | Scripted);
-    c.Property<&VariedChildren::GetLayout>("layout");
-    c.Method<&VariedChildren::SetLayoutEnable>("SetLayoutEnable");
-    c.Method<&VariedChildren::SetCount>("SetCount");
-    c.Method<&VariedChildren::GetItem>("GetItem");
-    c.Method<&VariedChildren::GetCount>("GetCount");
+    c.Doc("Shows any number of copies of a template child. Copies are hidden, not destroyed, when the count falls.");
+    c.Field<&VariedChildren::cbase>("cbase", Authored | Scripted)
+        .Doc("The template child, which is hidden; copies are made beside it.");
+    c.Field<&VariedChildren::keepShow>("keepShow", Authored | Scripted)
+        .Doc("The object stays shown while the count is 0; otherwise it is hidden then.");
+    c.Property<&VariedChildren::GetLayout>("layout").Doc(
+        "The layout group on the object, found at first use; nil without one.");
+    c.Method<&VariedChildren::SetLayoutEnable>("SetLayoutEnable")
+        .Doc("enable", "Turns the object's layout group on or off; turning it on lays the children out at once.");
+    c.Method<&VariedChildren::SetCount>("SetCount")
+        .Doc("count",
+             "Shows `count` copies of `cbase`, making more as needed and hiding the rest, and lays them out; more than "
+             "100,000 is an error.");
+    c.Method<&VariedChildren::GetItem>("GetItem").Doc(
+        "i", "The copy at the 0-based `i`, a hidden one too; nil beyond those that have been made.");
+    c.Method<&VariedChildren::GetCount>("GetCount").Doc("The count that `SetCount` last asked for.");
 }
 VORPEL_REGISTER(VariedChildren);
 

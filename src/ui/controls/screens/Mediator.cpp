@@ -3,9 +3,17 @@
 namespace vorpel {
 
 void Mediator::Describe(Class<Mediator, ReferGameObjects>& c) {
-    c.Method<&Mediator::Open>("Open");
-    c.Method<&Mediator::Close>("Close");
-    c.Method<&Mediator::DisposeScreen>("Dispose");
+    c.Doc(
+        "The root component of a screen: it opens, closes and disposes of it with the `MediatorOpenAnim` and "
+        "`MediatorCloseAnim` below it. Each operation cancels the completion of the one before it.");
+    c.Method<&Mediator::Open>("Open").Doc(
+        "cb", "Shows the screen and plays its opening, then calls `cb()`; without an opening it is called at once.");
+    c.Method<&Mediator::Close>("Close").Doc(
+        "cb", "Plays the closing, then calls `cb()` and hides the screen; without a closing that is shown, at once.");
+    c.Method<&Mediator::DisposeScreen>("Dispose").Doc(
+        "cb",
+        "Plays the closing, then calls `cb()` and destroys the screen at the end of the frame; without a closing that "
+        "is shown, at once.");
 }
 VORPEL_REGISTER(Mediator);
 

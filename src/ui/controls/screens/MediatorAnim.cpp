@@ -4,7 +4,18 @@
 
 namespace vorpel {
 
+void MediatorOpenAnim::Describe(Class<MediatorOpenAnim, MediatorAnim>& c) {
+    c.Doc(
+        "The opening of a screen: plays the tweens that its `monos` list forward, on game time, and is done when the "
+        "longest `duration` has passed; delays do not count.");
+}
 VORPEL_REGISTER(MediatorOpenAnim);
+
+void MediatorCloseAnim::Describe(Class<MediatorCloseAnim, MediatorAnim>& c) {
+    c.Doc(
+        "The closing of a screen: plays the tweens that its `monos` list backward, on real time, and is done when the "
+        "longest `duration` has passed; delays do not count.");
+}
 VORPEL_REGISTER(MediatorCloseAnim);
 
 float MediatorAnim::RestartTweens(bool forward) {

@@ -23,12 +23,16 @@ protected:
 /// Plays forward, on game time.
 class MediatorOpenAnim final : public MediatorAnim {
 public:
+    static void Describe(Class<MediatorOpenAnim, MediatorAnim>& c);
+
     Sequence YieldPlay(Callback<void()> callback) override;
 };
 
 /// Plays backward, on real time.
 class MediatorCloseAnim final : public MediatorAnim {
 public:
+    static void Describe(Class<MediatorCloseAnim, MediatorAnim>& c);
+
     void Play(Callback<void()> callback) override;
     Sequence YieldPlay(Callback<void()> callback) override;
 

@@ -11,10 +11,20 @@ constexpr float parkingRetryDelay = 0.1f;
 } // namespace
 
 void UIAutoPath::Describe(Class<UIAutoPath, Behaviour>& c) {
-    c.Field<&UIAutoPath::uiRoot>("uiRoot", Authored | Scripted);
-    c.Field<&UIAutoPath::uiLayer>("uiLayer", Authored | Scripted);
-    c.Field<&UIAutoPath::bSet>("bSet");
-    c.Method<&UIAutoPath::SetParent>("SetParent");
+    c.Doc(
+        "Parks its object in a layer of the UI root whenever it is enabled, ordered among the other parked objects by "
+        "`uiLayer`.");
+    c.Field<&UIAutoPath::uiRoot>("uiRoot", Authored | Scripted)
+        .Doc("The name of the layer to park in, one of `UIAutoRoot.UIR_DEFINE`; `BasicUI` by default.");
+    c.Field<&UIAutoPath::uiLayer>("uiLayer", Authored | Scripted)
+        .Doc(
+            "Orders the object among those parked in its layer: lower values go first, further back; a newcomer goes "
+            "after its equals.");
+    c.Field<&UIAutoPath::bSet>("bSet").Doc("True once the object has been parked.");
+    c.Method<&UIAutoPath::SetParent>("SetParent")
+        .Doc(
+            "Parks the object now, keeping its local placement. Without a UI root it warns and tries again every 0.1 "
+            "seconds, hidden or not.");
 }
 VORPEL_REGISTER(UIAutoPath);
 

@@ -24,15 +24,37 @@ Static<std::vector<std::string>> UIAutoRoot::UIR_PATH_DEFINE{
      "LayerTop/TipsUI", "LayerTop/LoadingUI", "LayerTop/VeryTopUI"}};
 
 void UIAutoRoot::Describe(Class<UIAutoRoot, Behaviour>& c) {
-    c.Field<&UIAutoRoot::instance>("instance");
-    c.Field<&UIAutoRoot::UIR_DEFINE>("UIR_DEFINE");
-    c.Field<&UIAutoRoot::UIR_PATH_DEFINE>("UIR_PATH_DEFINE");
-    c.Field<&UIAutoRoot::adjustRatio>("adjustRatio", Authored | Scripted);
-    c.Field<&UIAutoRoot::canvasHeight>("canvasHeight", Authored | Scripted);
-    c.Field<&UIAutoRoot::blurEffect>("blurEffect", Authored | Scripted);
-    c.Method<&UIAutoRoot::GetInstance>("GetInstance");
-    c.Method<&UIAutoRoot::IsWideScreen>("IsWideScreen");
-    c.Method<&UIAutoRoot::GetLayerById>("GetLayerById");
+    c.Doc(
+        "The root of all UI, with its eight named layers. On a tall screen each layer gets a child, `Adjust`, that "
+        "keeps the UI within a centred band of the reference height, clear of the notch.");
+    c.Field<&UIAutoRoot::instance>("instance")
+        .Doc("The UI root that woke last, or that `GetInstance` named; nil before one wakes.");
+    c.Field<&UIAutoRoot::UIR_DEFINE>("UIR_DEFINE")
+        .Doc(
+            "The names of the layers from the bottom up, which `UIAutoPath.uiRoot` uses: `BgUI` to `VeryTopUI`; read "
+            "as a root wakes.");
+    c.Field<&UIAutoRoot::UIR_PATH_DEFINE>("UIR_PATH_DEFINE")
+        .Doc(
+            "The layers' paths below the root, in the order of `UIR_DEFINE`: `LayerBottom/BgUI` to "
+            "`LayerTop/VeryTopUI`; read as a root wakes.");
+    c.Field<&UIAutoRoot::adjustRatio>("adjustRatio", Authored | Scripted)
+        .Doc(
+            "A screen whose height exceeds this many widths is tall, and its layers get `Adjust` bands; 2 by default.");
+    c.Field<&UIAutoRoot::canvasHeight>("canvasHeight", Authored | Scripted)
+        .Doc(
+            "The reference height of the UI in canvas units, 1500 by default, which a tall screen's bands keep (at a "
+            "width of 750).");
+    c.Field<&UIAutoRoot::blurEffect>("blurEffect", Authored | Scripted)
+        .Doc("Not read by the root: an image effect kept here for scripts to find.");
+    c.Method<&UIAutoRoot::GetInstance>("GetInstance")
+        .Doc("root", "Makes the `UIAutoRoot` on `root` the instance; nil if `root` has none.");
+    c.Method<&UIAutoRoot::IsWideScreen>("IsWideScreen")
+        .Doc(
+            "True for a tall screen, whose height exceeds `adjustRatio` widths; despite the name, not for a wide one.");
+    c.Method<&UIAutoRoot::GetLayerById>("GetLayerById")
+        .Doc("ui",
+             "Where `ui` parks: its layer's `Adjust` band on a tall screen in play, else the layer; nil for an unknown "
+             "or missing layer.");
 }
 VORPEL_REGISTER(UIAutoRoot);
 

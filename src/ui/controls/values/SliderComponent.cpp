@@ -29,29 +29,56 @@ std::string ShortFormOf(float number) {
 } // namespace
 
 static void Describe(Class<ProgressType>& c) {
-    c.Constant("Progress", ProgressType::Progress);
-    c.Constant("Percent", ProgressType::Percent);
+    c.Doc("How the label of a `SliderComponent` shows its value.");
+    c.Constant("Progress", ProgressType::Progress)
+        .Doc("The value over the maximum, shortened with k from 10,000 and with m from a million: `12.3k/20.0k`.");
+    c.Constant("Percent", ProgressType::Percent).Doc("The value as a whole percentage of the maximum: `62%`.");
 }
 VORPEL_REGISTER(ProgressType);
 
 void SliderComponent::Describe(Class<SliderComponent, Behaviour>& c) {
-    c.Field<&SliderComponent::slider>("slider", Authored | Scripted);
-    c.Field<&SliderComponent::isTween>("isTween", Authored | Scripted);
-    c.Field<&SliderComponent::forceSpeed>("forceSpeed", Authored | Scripted);
-    c.Field<&SliderComponent::timeGap>("timeGap", Authored | Scripted);
-    c.Field<&SliderComponent::progressText>("progressText", Authored | Scripted);
-    c.Field<&SliderComponent::progressType>("progressType", Authored | Scripted);
-    c.Field<&SliderComponent::fill>("fill", Authored | Scripted);
-    c.Field<&SliderComponent::realValue>("realValue", Authored | Scripted);
+    c.Doc(
+        "A progress bar that can run to its value, through any number of level-ups. Its label shows that value at "
+        "once.");
+    c.Field<&SliderComponent::slider>("slider", Authored | Scripted)
+        .Doc("The engine slider that the bar is; its bounds are `minValue` and `maxValue`.");
+    c.Field<&SliderComponent::isTween>("isTween", Authored | Scripted)
+        .Doc("A new `value` is run to over `timeGap` instead of jumped to, while the object is shown.");
+    c.Field<&SliderComponent::forceSpeed>("forceSpeed", Authored | Scripted)
+        .Doc(
+            "`timeGap` is a speed in units a second instead of the seconds that a run takes; not while level-ups are "
+            "to come.");
+    c.Field<&SliderComponent::timeGap>("timeGap", Authored | Scripted)
+        .Doc(
+            "The seconds that a run takes, level-ups included, or its speed with `forceSpeed`; 0 or less arrives "
+            "within a frame.");
+    c.Field<&SliderComponent::progressText>("progressText", Authored | Scripted)
+        .Doc("The label, which shows the value that was set at once, not the bar's running one.");
+    c.Field<&SliderComponent::progressType>("progressType", Authored | Scripted)
+        .Doc("How the label shows the value: `Progress` or `Percent`.");
+    c.Field<&SliderComponent::fill>("fill", Authored | Scripted)
+        .Doc("Not read by the bar: an image kept here for scripts.");
+    c.Field<&SliderComponent::realValue>("realValue", Authored | Scripted)
+        .Doc("The value last set through `value`, which the bar may still be running to; not read by the component.");
     c.Property(
-        "minValue", [](SliderComponent& self) { return self.Bar().MinValue(); },
-        [](SliderComponent& self, float bound) { self.Bar().SetMinValue(bound); });
+         "minValue", [](SliderComponent& self) { return self.Bar().MinValue(); },
+         [](SliderComponent& self, float bound) { self.Bar().SetMinValue(bound); })
+        .Doc("The slider's lower bound; an error without `slider`.");
     c.Property(
-        "maxValue", [](SliderComponent& self) { return self.Bar().MaxValue(); },
-        [](SliderComponent& self, float bound) { self.Bar().SetMaxValue(bound); });
-    c.Property<&SliderComponent::GetValue, &SliderComponent::SetValue>("value");
-    c.Method<&SliderComponent::LevelUpAnim>("LevelUpAnim");
-    c.Method<&SliderComponent::LevelUpDir>("LevelUpDir");
+         "maxValue", [](SliderComponent& self) { return self.Bar().MaxValue(); },
+         [](SliderComponent& self, float bound) { self.Bar().SetMaxValue(bound); })
+        .Doc("The slider's upper bound, which is also the length of each level that a level-up runs through.");
+    c.Property<&SliderComponent::GetValue, &SliderComponent::SetValue>("value").Doc(
+        "Reads what the bar shows now. Setting it runs or jumps there, as `isTween` says, and shows it on the label at "
+        "once.");
+    c.Method<&SliderComponent::LevelUpAnim>("LevelUpAnim")
+        .Doc("value, min, max, lv, callback",
+             "Sets the bounds, then runs the bar to its end and from 0 again `lv` times, calling `callback()` at each, "
+             "and on to `value`.");
+    c.Method<&SliderComponent::LevelUpDir>("LevelUpDir")
+        .Doc("value, min, max, callback",
+             "Sets the bounds and jumps to `value` without running; `callback()` is called now and at every later "
+             "jump.");
 }
 VORPEL_REGISTER(SliderComponent);
 

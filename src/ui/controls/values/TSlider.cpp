@@ -3,10 +3,21 @@
 namespace vorpel {
 
 void TSlider::Describe(Class<TSlider, Slider>& c) {
-    c.Field<&TSlider::follow>("follow", Authored | Scripted);
-    c.Field<&TSlider::mask>("mask", Authored | Scripted);
+    c.Doc("The framework's slider, which moves the marker `follow` along its width while it has a `mask`.");
+    c.Field<&TSlider::follow>("follow", Authored | Scripted)
+        .Doc(
+            "The marker, placed along the slider's width by the value at each late update; without a `mask` it stays "
+            "at the start.");
+    c.Field<&TSlider::mask>("mask", Authored | Scripted)
+        .Doc("With one, the marker moves; on a `TSliderMask`, the mask that slides over `follow` to show the value.");
 }
 VORPEL_REGISTER(TSlider);
+
+void TSliderMask::Describe(Class<TSliderMask, TSlider>& c) {
+    c.Doc(
+        "A slider that shows a value by sliding its `mask` over `follow`, which stays where it is on the screen. It "
+        "neither keeps that value nor reports it.");
+}
 VORPEL_REGISTER(TSliderMask);
 
 void TSlider::LateUpdate() {

@@ -21,7 +21,7 @@ public:
 /// A slider that shows a value by sliding its mask over `follow`. It neither keeps that value nor reports it.
 class TSliderMask final : public TSlider {
 public:
-    static void Describe(Class<TSliderMask, TSlider>&) {}
+    static void Describe(Class<TSliderMask, TSlider>& c);
 
     void LateUpdate() override {}
 

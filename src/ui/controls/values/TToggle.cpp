@@ -2,6 +2,11 @@
 
 namespace vorpel {
 
+void TToggle::Describe(Class<TToggle, Toggle>& c) {
+    c.Doc(
+        "A toggle that shows its child `select` while it is on and `unselect` while it is off, if it has both and a "
+        "child `ctrl` as it starts.");
+}
 VORPEL_REGISTER(TToggle);
 
 void TToggle::Start() {

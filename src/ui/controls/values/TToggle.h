@@ -8,7 +8,7 @@ namespace vorpel {
 /// both, and a child "ctrl", as it starts.
 class TToggle final : public Toggle {
 public:
-    static void Describe(Class<TToggle, Toggle>&) {}
+    static void Describe(Class<TToggle, Toggle>& c);
 
     void Start() override;
     void OnDestroy() override;

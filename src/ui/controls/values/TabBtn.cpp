@@ -7,13 +7,23 @@
 namespace vorpel {
 
 void TabBtn::Describe(Class<TabBtn, Behaviour>& c) {
-    c.Field<&TabBtn::selectState>("selectState", Authored);
-    c.Field<&TabBtn::unSelectState>("unSelectState", Authored);
-    c.Field<&TabBtn::targetText>("targetText", Authored);
-    c.Field<&TabBtn::selectStyle>("selectStyle", Authored);
-    c.Field<&TabBtn::unSelectStyle>("unSelectStyle", Authored);
-    c.Field<&TabBtn::selectColor>("selectColor", Authored);
-    c.Field<&TabBtn::unSelectColor>("unSelectColor", Authored);
+    c.Doc(
+        "The two looks of one tab of a `TabGroup`: objects shown and text presets for a selected tab and for the "
+        "others. A selected tab's button is disabled.");
+    c.Field<&TabBtn::selectState>("selectState", Authored)
+        .Doc("Shown while the tab is selected, and hidden otherwise.");
+    c.Field<&TabBtn::unSelectState>("unSelectState", Authored)
+        .Doc("Shown while the tab is not selected, and hidden otherwise.");
+    c.Field<&TabBtn::targetText>("targetText", Authored)
+        .Doc("The label whose style and colour presets switch with the selection.");
+    c.Field<&TabBtn::selectStyle>("selectStyle", Authored)
+        .Doc("The `TTextStyleManager` style preset of the label while the tab is selected.");
+    c.Field<&TabBtn::unSelectStyle>("unSelectStyle", Authored)
+        .Doc("The `TTextStyleManager` style preset of the label while the tab is not selected.");
+    c.Field<&TabBtn::selectColor>("selectColor", Authored)
+        .Doc("The `TTextStyleManager` colour preset of the label while the tab is selected.");
+    c.Field<&TabBtn::unSelectColor>("unSelectColor", Authored)
+        .Doc("The `TTextStyleManager` colour preset of the label while the tab is not selected.");
 }
 VORPEL_REGISTER(TabBtn);
 

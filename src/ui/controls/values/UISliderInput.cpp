@@ -31,19 +31,46 @@ int ClampBetween(int value, int lower, int upper) {
 } // namespace
 
 void UISliderInput::Describe(Class<UISliderInput, Behaviour>& c) {
-    c.Field<&UISliderInput::slider>("slider", Authored | Scripted);
-    c.Field<&UISliderInput::moreButton>("moreButton", Authored | Scripted);
-    c.Field<&UISliderInput::lessButton>("lessButton", Authored | Scripted);
-    c.Field<&UISliderInput::addValue>("addValue", Authored | Scripted);
-    c.Field<&UISliderInput::subValue>("subValue", Authored | Scripted);
-    c.Field<&UISliderInput::funcValueChanged>("funcValueChanged", Writable);
-    c.Property<&UISliderInput::MinValue, &UISliderInput::SetMinValue>("minValue");
-    c.Property<&UISliderInput::MaxValue, &UISliderInput::SetMaxValue>("maxValue");
-    c.Property<&UISliderInput::GetValue, &UISliderInput::ChangeValue>("value");
-    c.Method<&UISliderInput::SetRange>("SetRange");
-    c.Method<&UISliderInput::Refresh>("Refresh");
-    c.Method<&UISliderInput::SetValue>("SetValue");
-    c.Method<&UISliderInput::OnEndEdit>("OnEndEdit", ByName);
+    c.Doc(
+        "A whole number that the player picks with a slider, with buttons for more and less, or by typing it. It takes "
+        "over the slider and the buttons that it has as it wakes.");
+    c.Field<&UISliderInput::slider>("slider", Authored | Scripted)
+        .Doc(
+            "The slider, made to take whole numbers; it loses its other listeners as the component wakes, and without "
+            "one nothing is taken over.");
+    c.Field<&UISliderInput::moreButton>("moreButton", Authored | Scripted)
+        .Doc("The button that adds `addValue`; it loses its other click listeners as the component wakes.");
+    c.Field<&UISliderInput::lessButton>("lessButton", Authored | Scripted)
+        .Doc("The button that takes `subValue` away; it loses its other click listeners as the component wakes.");
+    c.Field<&UISliderInput::addValue>("addValue", Authored | Scripted)
+        .Doc("What `moreButton` adds to the value, which is then clamped.");
+    c.Field<&UISliderInput::subValue>("subValue", Authored | Scripted)
+        .Doc("What `lessButton` takes away from the value, which is then clamped.");
+    c.Field<&UISliderInput::funcValueChanged>("funcValueChanged", Writable)
+        .Doc(
+            "`funcValueChanged(value)` is called with the whole number after each change but `SetValue`; it may come "
+            "several times for one change.");
+    c.Property<&UISliderInput::MinValue, &UISliderInput::SetMinValue>("minValue")
+        .Doc("The lowest value; setting it clamps the value again and reports it.");
+    c.Property<&UISliderInput::MaxValue, &UISliderInput::SetMaxValue>("maxValue")
+        .Doc(
+            "The highest value; setting it clamps the value again and reports it. Where the bounds cross, a value at "
+            "or above the lower gets the upper.");
+    c.Property<&UISliderInput::GetValue, &UISliderInput::ChangeValue>("value").Doc(
+        "The whole number. Setting it clamps it between the bounds, brings the slider up to date and calls "
+        "`funcValueChanged`.");
+    c.Method<&UISliderInput::SetRange>("SetRange")
+        .Doc("min, max",
+             "Sets both bounds, clamps the value and brings the slider up to date; `funcValueChanged` hears of each of "
+             "the three steps.");
+    c.Method<&UISliderInput::Refresh>("Refresh").Doc(
+        "Gives the slider the bounds and the value again, and calls `funcValueChanged` with the value.");
+    c.Method<&UISliderInput::SetValue>("SetValue")
+        .Doc("value", "Sets the value as `value` does, clamped, but without calling `funcValueChanged`.");
+    c.Method<&UISliderInput::OnEndEdit>("OnEndEdit", ByName)
+        .Doc("text",
+             "Takes a typed whole number, a sign and spaces allowed, as the value; other text is ignored. A text "
+             "field's end of editing calls it.");
 }
 VORPEL_REGISTER(UISliderInput);
 

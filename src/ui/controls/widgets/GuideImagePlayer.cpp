@@ -3,13 +3,23 @@
 namespace vorpel {
 
 void GuideImagePlayer::Describe(Class<GuideImagePlayer, Behaviour>& c) {
-    c.Field<&GuideImagePlayer::playList>("playList", Authored | Scripted);
-    c.Field<&GuideImagePlayer::delayTime>("delayTime", Authored | Scripted);
-    c.Field<&GuideImagePlayer::delays>("delays", Authored | Scripted);
-    c.Field<&GuideImagePlayer::AutoPlay>("AutoPlay", Authored | Scripted);
-    c.Field<&GuideImagePlayer::PlayFinish>("PlayFinish", Writable);
-    c.Method<&GuideImagePlayer::Play>("Play");
-    c.Method<&GuideImagePlayer::PlayNext>("PlayNext");
+    c.Doc(
+        "Shows the images of a guide one after another; those that have appeared stay. Enabling it hides them all "
+        "first.");
+    c.Field<&GuideImagePlayer::playList>("playList", Authored | Scripted)
+        .Doc("The images in the order that they appear.");
+    c.Field<&GuideImagePlayer::delayTime>("delayTime", Authored | Scripted)
+        .Doc("Seconds of game time from one image to the next; an entry of `delays` replaces it from its image on.");
+    c.Field<&GuideImagePlayer::delays>("delays", Authored | Scripted)
+        .Doc("Each replaces `delayTime` as the image of its 0-based index appears, and stays for the images after it.");
+    c.Field<&GuideImagePlayer::AutoPlay>("AutoPlay", Authored | Scripted)
+        .Doc("Plays from the first image whenever the component is enabled.");
+    c.Field<&GuideImagePlayer::PlayFinish>("PlayFinish", Writable)
+        .Doc("`PlayFinish()` is called at the moment that the last image appears.");
+    c.Method<&GuideImagePlayer::Play>("Play").Doc(
+        "Shows the first image, and the others after it, one every `delayTime` seconds; images shown already stay.");
+    c.Method<&GuideImagePlayer::PlayNext>("PlayNext")
+        .Doc("Shows the next image at once, without waiting for its turn; the count goes on from it.");
 }
 VORPEL_REGISTER(GuideImagePlayer);
 

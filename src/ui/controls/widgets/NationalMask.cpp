@@ -6,10 +6,19 @@
 namespace vorpel {
 
 void NationalMask::Describe(Class<NationalMask, UIBehaviour>& c) {
-    c.Field<&NationalMask::Target>("Target", Authored | Scripted);
-    c.Field<&NationalMask::stencilRef>("Ref", Authored | Scripted);
-    c.Field<&NationalMask::ratio>("ratio", Authored);
-    c.Property<&NationalMask::Ratio, &NationalMask::SetRatio>("Ratio");
+    c.Doc(
+        "Makes the raw image on its object a stencil mask that rises from the bottom centre, as far as a share of a "
+        "target's height.");
+    c.Field<&NationalMask::Target>("Target", Authored | Scripted)
+        .Doc("The rectangle whose height the mask's height is a share of.");
+    c.Field<&NationalMask::stencilRef>("Ref", Authored | Scripted)
+        .Doc(
+            "The value that the mask writes to the stencil buffer, 100 by default; it counts as it is when the mask "
+            "wakes.");
+    c.Field<&NationalMask::ratio>("ratio", Authored)
+        .Doc("The share of `Target`'s height that the mask covers, 1 by default.");
+    c.Property<&NationalMask::Ratio, &NationalMask::SetRatio>("Ratio").Doc(
+        "The share of `Target`'s height that the mask covers; setting it resizes the mask at once if it has woken.");
 }
 VORPEL_REGISTER(NationalMask);
 

@@ -20,14 +20,33 @@ constexpr float wideOpenRadius = 1800;
 } // namespace
 
 void ScreenMask::Describe(Class<ScreenMask, UIImage>& c) {
-    c.Field<&ScreenMask::maskBtn>("maskBtn", Authored | Scripted);
-    c.Field<&ScreenMask::isClock>("isClock", Authored);
-    c.Field<&ScreenMask::perfectWidth>("perfectWidth", Authored);
-    c.Field<&ScreenMask::onClick>("onClick", Writable);
-    c.Method<&ScreenMask::Show>("Show");
-    c.Method<&ScreenMask::ShowEffect>("ShowEffect");
-    c.Method<&ScreenMask::OnPointerClick>("OnPointerClick");
-    c.Method<&ScreenMask::OnPointerDown>("OnPointerDown");
+    c.Doc(
+        "Covers the screen but for a round hole, whose radius the `ShaderAnimation` on its object drives. It takes "
+        "every press that it covers.");
+    c.Field<&ScreenMask::maskBtn>("maskBtn", Authored | Scripted)
+        .Doc(
+            "The button that is moved into the spotlight; pressing it hides the mask and calls the `finish` of "
+            "`Show`.");
+    c.Field<&ScreenMask::isClock>("isClock", Authored)
+        .Doc("Plays the hole's `ShaderAnimation` forward when true, backward when false; `ShowEffect` sets it.");
+    c.Field<&ScreenMask::perfectWidth>("perfectWidth", Authored)
+        .Doc(
+            "The spotlight's radius in units of a 750 by 1344 screen, 100 by default; it is in pixels from the moment "
+            "that the mask wakes.");
+    c.Field<&ScreenMask::onClick>("onClick", Writable)
+        .Doc("`onClick()` is called for each click on the mask itself, outside `maskBtn`.");
+    c.Method<&ScreenMask::Show>("Show").Doc(
+        "worldPos, width, clearColor, finish",
+        "Shows a spotlight on `worldPos` that narrows to `width` units (the last width unless above 0), the mask clear "
+        "if `clearColor`; `finish()` follows a press of `maskBtn`.");
+    c.Method<&ScreenMask::ShowEffect>("ShowEffect")
+        .Doc("isShow, finish",
+             "Closes the hole at the screen's centre if `isShow`, else opens it, then calls `finish()`; later "
+             "spotlights run the same way.");
+    c.Method<&ScreenMask::OnPointerClick>("OnPointerClick")
+        .Doc("event", "Calls `onClick`; the pointer system calls it for a click on the mask.");
+    c.Method<&ScreenMask::OnPointerDown>("OnPointerDown")
+        .Doc("event", "Takes the press and does nothing with it, so that it does not reach the objects above.");
 }
 VORPEL_REGISTER(ScreenMask);
 

@@ -22,7 +22,13 @@ std::string_view BuildNumberOf(std::string_view version) {
 } // namespace
 
 void ShowVersionText::Describe(Class<ShowVersionText, Behaviour>& c) {
-    c.Field<&ShowVersionText::label>("label", Authored);
+    c.Doc(
+        "Writes the application's version into a label as it starts, with the build number of the content: "
+        "`v1.2.3(57)`.");
+    c.Field<&ShowVersionText::label>("label", Authored)
+        .Doc(
+            "The text that shows the version; the build number, the third part of the content's version, is left off "
+            "while no manifest is loaded.");
 }
 VORPEL_REGISTER(ShowVersionText);
 

@@ -6,8 +6,14 @@
 namespace vorpel {
 
 void SliderEffect::Describe(Class<SliderEffect, Behaviour>& c) {
-    c.Field<&SliderEffect::offsetX>("offsetX", Authored | Scripted);
-    c.Property<&SliderEffect::Ratio, &SliderEffect::SetRatio>("Ratio");
+    c.Doc(
+        "Scrolls the texture of the particles below it along with a progress bar: the texture's offset along u is 1 "
+        "minus the bar's ratio.");
+    c.Field<&SliderEffect::offsetX>("offsetX", Authored | Scripted)
+        .Doc("The ratio from 0 to 1 that the texture shows; the texture's offset along u is 1 minus it.");
+    c.Property<&SliderEffect::Ratio, &SliderEffect::SetRatio>("Ratio").Doc(
+        "The ratio from 0 to 1; setting it shows at the end of the frame, or as soon after as there are particles. A "
+        "hidden effect catches up as it is enabled.");
 }
 VORPEL_REGISTER(SliderEffect);
 

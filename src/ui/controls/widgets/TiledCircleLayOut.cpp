@@ -3,9 +3,13 @@
 namespace vorpel {
 
 void TiledCircleLayOut::Describe(Class<TiledCircleLayOut, Behaviour>& c) {
-    c.Field<&TiledCircleLayOut::toCenter>("toCenter", Authored);
-    c.Field<&TiledCircleLayOut::radius>("radius", Authored);
-    c.Field<&TiledCircleLayOut::offset>("offset", Authored);
+    c.Doc("Spreads its active children along an arc whenever it is enabled; the middle of the arc is its own origin.");
+    c.Field<&TiledCircleLayOut::toCenter>("toCenter", Authored)
+        .Doc("The direction in which the circle's centre lies from the origin; up by default.");
+    c.Field<&TiledCircleLayOut::radius>("radius", Authored)
+        .Doc("The circle's radius in the parent's units, 200 by default.");
+    c.Field<&TiledCircleLayOut::offset>("offset", Authored)
+        .Doc("Twice the length of arc from one child to the next, in the parent's units; 20 by default.");
 }
 VORPEL_REGISTER(TiledCircleLayOut);
 

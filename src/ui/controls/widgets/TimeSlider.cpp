@@ -7,13 +7,20 @@
 namespace vorpel {
 
 void TimeSlider::Describe(Class<TimeSlider, Behaviour>& c) {
-    c.Field<&TimeSlider::slider>("slider", Authored | Scripted);
-    c.Field<&TimeSlider::text>("text", Authored | Scripted);
-    c.Field<&TimeSlider::effect>("effect", Authored | Scripted);
-    c.Field<&TimeSlider::CurFrameVal>("CurFrameVal");
-    c.Field<&TimeSlider::TotalFrameVal>("TotalFrameVal");
-    c.Method<&TimeSlider::Begin>("Begin");
-    c.Method<&TimeSlider::Finish>("Finish");
+    c.Doc("A countdown in game time, shown as `hh:mm:ss` and by a bar that fills.");
+    c.Field<&TimeSlider::slider>("slider", Authored | Scripted)
+        .Doc("The bar, which fills from the seconds passed to the length; without one, only the text counts.");
+    c.Field<&TimeSlider::text>("text", Authored | Scripted)
+        .Doc("The text that counts down each second; without one the countdown never ends and calls nothing.");
+    c.Field<&TimeSlider::effect>("effect", Authored | Scripted)
+        .Doc("A particle effect that moves with the bar's share, if there is one.");
+    c.Field<&TimeSlider::CurFrameVal>("CurFrameVal").Doc("The seconds that the bar had reached at its last frame.");
+    c.Field<&TimeSlider::TotalFrameVal>("TotalFrameVal").Doc("The length in seconds that the bar fills to.");
+    c.Method<&TimeSlider::Begin>("Begin").Doc(
+        "passed, length, onEnd",
+        "Counts down from `length` minus `passed` seconds; `onEnd()` is called a second after the text shows zero.");
+    c.Method<&TimeSlider::Finish>("Finish").Doc(
+        "Shows the end at once, the text at zero and the bar full, without calling `onEnd`.");
 }
 VORPEL_REGISTER(TimeSlider);
 

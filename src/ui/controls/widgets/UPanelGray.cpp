@@ -17,21 +17,49 @@ bool IsOnAnimatedButton(const Graphic& graphic) {
 Static<Ref<Material>> UPanelGray::imageMat;
 
 void UPanelGray::Describe(Class<UPanelGray, Behaviour>& c) {
-    c.Field<&UPanelGray::images>("images", Authored);
-    c.Field<&UPanelGray::selectables>("selectables", Authored);
-    c.Field<&UPanelGray::isGray>("isGray", Authored | Scripted);
-    c.Field<&UPanelGray::isOutline>("isOutline", Authored | Scripted);
-    c.Field<&UPanelGray::OutlineColor>("OutlineColor", Authored | Scripted);
-    c.Field<&UPanelGray::imageMat>("imageMat");
-    c.Method<&UPanelGray::UpdateGraphics>("UpdateGraphics");
-    c.Method<&UPanelGray::UpdateGraphics>("DynamicBind");
-    c.Method<&UPanelGray::AddGraphic>("AddGraphic");
-    c.Method("AddGraphic", [](UPanelGray& self, Graphic& graphic) { self.AddGraphic(graphic, graphic.GetColor()); });
-    c.Method<&UPanelGray::RemoveGraphic>("RemoveGraphic");
-    c.Method<&UPanelGray::RemoveMissImg>("RemoveMissImg");
-    c.Method<&UPanelGray::SetGray>("SetGray");
-    c.Method<&UPanelGray::SetGrayParma>("SetGrayParma");
-    c.Method<&UPanelGray::SetOutline>("SetOutline");
+    c.Doc(
+        "Greys a whole panel and locks its controls, or paints it as a flat outline. No graphic is greyed and no "
+        "control locked before it starts: the flags are applied then.");
+    c.Field<&UPanelGray::images>("images", Authored)
+        .Doc("The graphics that are greyed and painted; buttons animated by an animator keep their own look.");
+    c.Field<&UPanelGray::selectables>("selectables", Authored)
+        .Doc("The controls that are locked while the panel is grey or outlined.");
+    c.Field<&UPanelGray::isGray>("isGray", Authored | Scripted)
+        .Doc("The panel is grey and its controls locked; applied as it starts, and set by `SetGray`.");
+    c.Field<&UPanelGray::isOutline>("isOutline", Authored | Scripted)
+        .Doc(
+            "The panel is painted in `OutlineColor` and its controls locked; applied as it starts, and set by "
+            "`SetOutline`.");
+    c.Field<&UPanelGray::OutlineColor>("OutlineColor", Authored | Scripted)
+        .Doc("The colour that the graphics take as an outline; mid grey by default.");
+    c.Field<&UPanelGray::imageMat>("imageMat")
+        .Doc("Not read by the panel: the shared material of the framework's graphics, made as the first panel wakes.");
+    c.Method<&UPanelGray::UpdateGraphics>("UpdateGraphics")
+        .Doc(
+            "Takes the graphics on and below the object as they are now; each goes back to white, not its own colour, "
+            "after an outline.");
+    c.Method<&UPanelGray::UpdateGraphics>("DynamicBind")
+        .Doc("Takes the graphics on and below the object again, as `UpdateGraphics` does.");
+    c.Method<&UPanelGray::AddGraphic>("AddGraphic")
+        .Doc("graphic, color",
+             "Adds `graphic`, which goes back to `color` after an outline, and greys it with the panel.");
+    c.Method("AddGraphic", [](UPanelGray& self, Graphic& graphic) { self.AddGraphic(graphic, graphic.GetColor()); })
+        .Doc("graphic",
+             "Adds `graphic`, which goes back to its present colour after an outline, and greys it with the panel.");
+    c.Method<&UPanelGray::RemoveGraphic>("RemoveGraphic")
+        .Doc("graphic", "Stops greying `graphic` and gives the 0-based place that it had, or -1 if it was not there.");
+    c.Method<&UPanelGray::RemoveMissImg>("RemoveMissImg")
+        .Doc("Drops the graphics that have been destroyed, once the panel has started.");
+    c.Method<&UPanelGray::SetGray>("SetGray").Doc(
+        "on", "Greys the panel and locks its controls, or makes it plain and unlocks them.");
+    c.Method<&UPanelGray::SetGrayParma>("SetGrayParma")
+        .Doc("gray",
+             "Greys the graphics at level `gray` (0 plain, 1 grey, 2 the outline's grey); only 0 leaves the controls "
+             "interactable. Not before it starts.");
+    c.Method<&UPanelGray::SetOutline>("SetOutline")
+        .Doc("on",
+             "Paints the graphics in `OutlineColor` and locks the controls, or gives the graphics their colours back "
+             "and unlocks them, grey or not.");
 }
 VORPEL_REGISTER(UPanelGray);
 
