@@ -19,6 +19,11 @@ bool IsDeviceUnlocked() {
 
 } // namespace
 
+void GMPasswordCheck::Describe(Class<GMPasswordCheck, Behaviour>& c) {
+    c.Doc(
+        "The command panel's lock: it asks once per device for the code of the setting `keys.debug_code`, and "
+        "remembers in the table store that it was typed.");
+}
 VORPEL_REGISTER(GMPasswordCheck);
 
 void GMPasswordCheck::SingtonInit() {

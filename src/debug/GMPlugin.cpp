@@ -27,16 +27,34 @@ std::string AsLuaLiteral(std::string_view text) {
 } // namespace
 
 void GMPlugin::Describe(Class<GMPlugin, Behaviour>& c) {
-    c.Field<&GMPlugin::instance>("instance");
-    c.Field<&GMPlugin::alg>("alg", Authored | Scripted);
-    c.Field<&GMPlugin::input>("input", Authored | Scripted);
-    c.Field<&GMPlugin::outPut>("outPut", Authored | Scripted);
-    c.Method<&GMPlugin::Show>("Show");
-    c.Method<&GMPlugin::Hide>("Hide");
-    c.Method<&GMPlugin::OutputCallBackHandler>("OutputCallBackHandler");
-    c.Method<&GMPlugin::Btn_DoLua>("Btn_DoLua");
-    c.Method<&GMPlugin::Btn_DoChat>("Btn_DoChat");
-    c.Method("DoString", [](GMPlugin&, const std::string& text) { DoString(text); });
+    c.Doc(
+        "The testers' command panel, which a press of a second in the screen's top right fifth opens behind the debug "
+        "code. Its widgets, below the child `Canvas`, and its scripts are the game's own.");
+    c.Field<&GMPlugin::instance>("instance").Doc("The panel that woke last; nil before one has.");
+    c.Field<&GMPlugin::alg>("alg", Authored | Scripted)
+        .Doc("A script that runs inside the module `gm_plugin` each time the panel opens.");
+    c.Field<&GMPlugin::input>("input", Authored | Scripted)
+        .Doc("The field where a tester types a script or a test command.");
+    c.Field<&GMPlugin::outPut>("outPut", Authored | Scripted)
+        .Doc("The text where `OutputCallBackHandler` shows what a command gave back.");
+    c.Method<&GMPlugin::Show>("Show").Doc(
+        "Opens the panel once the device is unlocked: at once on an unlocked device, else after the debug code has "
+        "been typed.");
+    c.Method<&GMPlugin::Hide>("Hide").Doc("Hides the panel's widgets below `Canvas`.");
+    c.Method<&GMPlugin::OutputCallBackHandler>("OutputCallBackHandler")
+        .Doc("text", "Shows `text` in `outPut`, replacing what was there.");
+    c.Method<&GMPlugin::Btn_DoLua>("Btn_DoLua")
+        .Doc(
+            "Runs what has been typed in `input` as a script inside the module `gm_plugin`; an error is logged, not "
+            "raised.");
+    c.Method<&GMPlugin::Btn_DoChat>("Btn_DoChat")
+        .Doc(
+            "Hands what has been typed to the game's `Rpc:gm({gm = text})`, which sends it to the server as a test "
+            "command.");
+    c.Method("DoString", [](GMPlugin&, const std::string& text) { DoString(text); })
+        .Doc("text",
+             "Runs `text` as a script inside the module `gm_plugin`, if the scripts run; an error is logged, not "
+             "raised.");
 }
 VORPEL_REGISTER(GMPlugin);
 

@@ -8,7 +8,8 @@
 namespace vorpel {
 
 void GMPluginBtnAction::Describe(Class<GMPluginBtnAction, Behaviour>& c) {
-    c.Field<&GMPluginBtnAction::lua>("lua", Authored);
+    c.Doc("Runs a script inside the module `gm_plugin` when the button on its object is clicked.");
+    c.Field<&GMPluginBtnAction::lua>("lua", Authored).Doc("The script that a click runs.");
 }
 VORPEL_REGISTER(GMPluginBtnAction);
 
@@ -19,8 +20,10 @@ void GMPluginBtnAction::Awake() {
 
 void GMPluginControl::Describe(Class<GMPluginControl, Behaviour>& c) {
     c.Abstract();
-    c.Field<&GMPluginControl::luaInit>("luaInit", Authored);
-    c.Field<&GMPluginControl::lua>("lua", Authored);
+    c.Field<&GMPluginControl::luaInit>("luaInit", Authored)
+        .Doc("A script that runs, with the control published, each time the component is enabled.");
+    c.Field<&GMPluginControl::lua>("lua", Authored)
+        .Doc("A script that runs, with the control published, each time the control's value changes.");
 }
 
 void GMPluginControl::PublishAndRun(const std::string& global, Object* control, const std::string& script) {
@@ -31,7 +34,9 @@ void GMPluginControl::PublishAndRun(const std::string& global, Object* control, 
 }
 
 void GMPluginDropdown::Describe(Class<GMPluginDropdown, GMPluginControl>& c) {
-    c.Field<&GMPluginDropdown::dropdown>("dropdown", Authored);
+    c.Doc("Ties a dropdown of the command panel to scripts, which find it in the global `gm_plugin_dropdown`.");
+    c.Field<&GMPluginDropdown::dropdown>("dropdown", Authored)
+        .Doc("The dropdown; it is always replaced by the one on the component's object as the component is enabled.");
 }
 VORPEL_REGISTER(GMPluginDropdown);
 
@@ -48,7 +53,9 @@ void GMPluginDropdown::RunScript(const std::string& script) {
 }
 
 void GMPluginInputAction::Describe(Class<GMPluginInputAction, GMPluginControl>& c) {
-    c.Field<&GMPluginInputAction::t>("t", Authored);
+    c.Doc("Ties a text field of the command panel to scripts, which find it in the global `gm_plugin_input`.");
+    c.Field<&GMPluginInputAction::t>("t", Authored)
+        .Doc("The text field; it is always replaced by the one on the component's object as the component wakes.");
 }
 VORPEL_REGISTER(GMPluginInputAction);
 
@@ -64,7 +71,11 @@ void GMPluginInputAction::RunScript(const std::string& script) {
 }
 
 void GMPluginToggleAction::Describe(Class<GMPluginToggleAction, GMPluginControl>& c) {
-    c.Field<&GMPluginToggleAction::t>("t", Authored);
+    c.Doc(
+        "Ties a toggle of the command panel to scripts, which find it in the global `gm_plugin_toggle` and its new "
+        "state in `value`.");
+    c.Field<&GMPluginToggleAction::t>("t", Authored)
+        .Doc("The toggle; it is always replaced by the one on the component's object as the component wakes.");
 }
 VORPEL_REGISTER(GMPluginToggleAction);
 

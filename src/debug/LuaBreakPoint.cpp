@@ -23,12 +23,26 @@ std::string CutToFit(std::string_view line) {
 } // namespace
 
 void LuaBreakPoint::Describe(Class<LuaBreakPoint, Behaviour>& c) {
-    c.Property<&LuaBreakPoint::instance>("instance");
-    c.Field<&LuaBreakPoint::msgIn>("msgIn", Writable);
-    c.Method<&LuaBreakPoint::StartDebug>("StartDebug");
-    c.Method<&LuaBreakPoint::Write>("Write");
-    c.Method<&LuaBreakPoint::Read>("Read");
-    c.Method<&LuaBreakPoint::SingtonInit>("SingtonInit");
+    c.Doc(
+        "The script console: a tool on the same device connects to port 13214, runs script text and hears what the "
+        "scripts log (docs/protocol.md). It does nothing until a script starts it, and ends with a soft restart.");
+    c.Property<&LuaBreakPoint::instance>("instance")
+        .Doc("The one console, made by the singleton registry at first use.");
+    c.Field<&LuaBreakPoint::msgIn>("msgIn", Writable)
+        .Doc(
+            "`msgIn(packet)` is called on the main thread, one a frame, with each packet from the tool that is not "
+            "script text.");
+    c.Method<&LuaBreakPoint::StartDebug>("StartDebug")
+        .Doc(
+            "Listens on 127.0.0.1 port 13214 and forwards every logged line and error to the tool; call it once, as "
+            "each call forwards every line once more.");
+    c.Method<&LuaBreakPoint::Write>("Write").Doc(
+        "cmd, text", "Sends the tool, if one is connected, a packet of type `cmd` that holds `text` as a string.");
+    c.Method<&LuaBreakPoint::Read>("Read").Doc(
+        "Holds up the game until the tool's next packet and gives it; nil at once when there is no tool, or as soon as "
+        "it goes.");
+    c.Method<&LuaBreakPoint::SingtonInit>("SingtonInit")
+        .Doc("Does nothing; the singleton registry calls it as it makes the instance.");
 }
 VORPEL_REGISTER(LuaBreakPoint);
 

@@ -26,24 +26,47 @@ void HandOver(SynchronizedQueue<T>& queue, size_t most, const Callback<void(T)>&
 } // namespace
 
 static void Describe(Class<NetEventType>& c) {
-    c.Constant("CONNECT", NetEventType::CONNECT);
-    c.Constant("CONNECT_ERROR", NetEventType::CONNECT_ERROR);
-    c.Constant("CLOSE", NetEventType::CLOSE);
+    c.Doc("What happened to the server link, as `BrakNet.onNetEvent` reports it.");
+    c.Constant("CONNECT", NetEventType::CONNECT)
+        .Doc("The link works: the server's hello has come, and with `isEncode` its shake reply too.");
+    c.Constant("CONNECT_ERROR", NetEventType::CONNECT_ERROR)
+        .Doc("No host answered, the shake reply was wrong, or the link was closed while it was connecting.");
+    c.Constant("CLOSE", NetEventType::CLOSE).Doc("The link was closed, by either side, after it had worked.");
 }
 VORPEL_REGISTER(NetEventType);
 
 void BrakNet::Describe(Class<BrakNet, Behaviour>& c) {
-    c.Property<&BrakNet::instance>("instance");
-    c.Field<&BrakNet::noNet>("noNet");
-    c.Field<&BrakNet::onNetEvent>("onNetEvent", Writable);
-    c.Field<&BrakNet::onReceivePacketEvent>("onReceivePacketEvent", Writable);
-    c.Method<&BrakNet::SingtonInit>("SingtonInit");
-    c.Method<&BrakNet::Connect>("Connect");
-    c.Method("Connect", [](BrakNet& self, const std::string& host, int port, bool isEncode) {
-        self.Connect({host}, port, isEncode);
-    });
-    c.Method<&BrakNet::Send>("Send");
-    c.Method<&BrakNet::Close>("Close");
+    c.Doc(
+        "The scripts' way to the game server. It keeps one link, and hands its events and packets over on the main "
+        "thread, three of each a frame. It never reconnects by itself.");
+    c.Property<&BrakNet::instance>("instance").Doc("The one `BrakNet`, made by the singleton registry at first use.");
+    c.Field<&BrakNet::noNet>("noNet").Doc(
+        "While true nothing is handed over to the scripts, and events and packets wait; a server that sends on is held "
+        "back.");
+    c.Field<&BrakNet::onNetEvent>("onNetEvent", Writable)
+        .Doc(
+            "`onNetEvent(type)` is called on the main thread with a `NetEventType`, up to three a frame, before that "
+            "frame's packets.");
+    c.Field<&BrakNet::onReceivePacketEvent>("onReceivePacketEvent", Writable)
+        .Doc(
+            "`onReceivePacketEvent(packet)` is called on the main thread with each `Packet` received, for reading, up "
+            "to three a frame.");
+    c.Method<&BrakNet::SingtonInit>("SingtonInit")
+        .Doc("Does nothing; the singleton registry calls it as it makes the instance.");
+    c.Method<&BrakNet::Connect>("Connect").Doc(
+        "hosts, port, isEncode",
+        "Replaces the link with one to the first of `hosts` that answers on `port`; the old one goes silently. With "
+        "`isEncode`, `CONNECT` waits for the shake reply.");
+    c.Method("Connect", [](BrakNet& self, const std::string& host, int port,
+                           bool isEncode) { self.Connect({host}, port, isEncode); })
+        .Doc("host, port, isEncode",
+             "Replaces the link with one to `host` on `port`, as the form with a list of hosts does.");
+    c.Method<&BrakNet::Send>("Send").Doc("packet",
+                                         "Sends a copy of `packet`'s finished frame if the link works, and drops it "
+                                         "otherwise; a packet for reading is an error.");
+    c.Method<&BrakNet::Close>("Close").Doc(
+        "Closes the link: `CLOSE` follows if it worked, `CONNECT_ERROR` if it was still connecting; without a link "
+        "nothing happens.");
 }
 VORPEL_REGISTER(BrakNet);
 

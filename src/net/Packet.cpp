@@ -27,36 +27,71 @@ ByteView Behind(ByteView bytes, size_t count) {
 } // namespace
 
 void Packet::Describe(Class<Packet, Record>& c) {
-    c.Constructor<>();
-    c.Constructor<int>();
-    c.Constant("BufferSize", BufferSize);
-    c.Property<&Packet::Size>("Size");
-    c.Property<&Packet::Type>("Type");
-    c.Property<&Packet::Storing>("Storing");
-    c.Method<&Packet::SetType>("SetType");
-    c.Method<&Packet::GetBytes>("GetBytes");
-    c.Method<&Packet::Set>("Set");
-    c.Method<&Packet::ReadChar>("ReadChar");
-    c.Method<&Packet::ReadByte>("ReadByte");
-    c.Method<&Packet::ReadShort>("ReadShort");
-    c.Method<&Packet::ReadUShort>("ReadUShort");
-    c.Method<&Packet::ReadInt>("ReadInt");
-    c.Method<&Packet::ReadUInt>("ReadUInt");
-    c.Method<&Packet::ReadString>("ReadString");
-    c.Method<&Packet::ReadBytes>("ReadBytes");
-    c.Method<&Packet::ReadBlock>("ReadBlock");
-    c.Method<&Packet::WriteChar>("WriteChar");
-    c.Method<&Packet::WriteByte>("WriteByte");
-    c.Method<&Packet::WriteShort>("WriteShort");
-    c.Method<&Packet::WriteUShort>("WriteUShort");
-    c.Method<&Packet::WriteInt>("WriteInt");
-    c.Method<&Packet::WriteUInt>("WriteUInt");
-    c.Method<&Packet::WriteString>("WriteString");
-    c.Method<&Packet::WriteBytes>("WriteBytes");
-    c.Method<&Packet::WriteBlock>("WriteBlock");
-    c.Method<&Packet::Finish>("Finish");
-    c.Method<&Packet::ToString>("ToString");
-    c.Method<&Packet::Equals>("Equals");
+    c.Doc(
+        "One message of the server link or the script console: a type and a run of big-endian fields. A write that "
+        "does not fit is an error; a read past the end gives zero or nothing.");
+    c.Constructor<>().Doc("An empty packet for reading, which `Set` fills.");
+    c.Constructor<int>().Doc("packetType",
+                             "A packet for writing of the type `packetType`, with room for `BufferSize` bytes, its "
+                             "length and type included.");
+    c.Constant("BufferSize", BufferSize)
+        .Doc("The bytes that a packet for writing holds, its 4-byte length and 4-byte type included: 4096.");
+    c.Property<&Packet::Size>("Size").Doc(
+        "The bytes of type and payload: 4 and what has been written, or what `Set` took.");
+    c.Property<&Packet::Type>("Type").Doc("The packet's type, the number in front of its payload.");
+    c.Property<&Packet::Storing>("Storing").Doc(
+        "True for a packet for writing, made with a type; false for one for reading.");
+    c.Method<&Packet::SetType>("SetType").Doc(
+        "newType", "Gives the packet the type `newType`; a packet for writing sends it at the next `Finish`.");
+    c.Method<&Packet::GetBytes>("GetBytes")
+        .Doc(
+            "The packet's own array, however little of it is used: 4096 bytes with length and type for writing, type "
+            "and payload for reading.");
+    c.Method<&Packet::Set>("Set").Doc("packetSize, buffer, start",
+                                      "Takes a copy of the `packetSize` bytes at the 0-based `start` of `buffer`, of "
+                                      "which the first four are the type; reading begins after them.");
+    c.Method<&Packet::ReadChar>("ReadChar")
+        .Doc("The next byte, 0 to 255; past the end, 48, the code of the digit 0, unlike `ReadByte`.");
+    c.Method<&Packet::ReadByte>("ReadByte").Doc("The next byte, 0 to 255; 0 past the end.");
+    c.Method<&Packet::ReadShort>("ReadShort")
+        .Doc("The next two bytes as a signed number, -32768 to 32767; 0 past the end.");
+    c.Method<&Packet::ReadUShort>("ReadUShort")
+        .Doc("The next two bytes as an unsigned number, 0 to 65535; 0 past the end.");
+    c.Method<&Packet::ReadInt>("ReadInt").Doc("The next four bytes as a signed number; 0 past the end.");
+    c.Method<&Packet::ReadUInt>("ReadUInt").Doc("The next four bytes as an unsigned number; 0 past the end.");
+    c.Method<&Packet::ReadString>("ReadString")
+        .Doc(
+            "A text of UTF-8 bytes after their count in two bytes, broken sequences shown as U+FFFD; empty if the "
+            "packet is shorter.");
+    c.Method<&Packet::ReadBytes>("ReadBytes")
+        .Doc("len", "The next `len` bytes as an `Engine.Bytes`, or nil if fewer are left or `len` is negative.");
+    c.Method<&Packet::ReadBlock>("ReadBlock")
+        .Doc(
+            "Bytes after their count in four bytes, as `WriteBlock` writes them; nil at the end, or if fewer are "
+            "left.");
+    c.Method<&Packet::WriteChar>("WriteChar")
+        .Doc("value", "Writes the low 8 bits of `value` as one byte; the same as `WriteByte`.");
+    c.Method<&Packet::WriteByte>("WriteByte").Doc("value", "Writes the low 8 bits of `value` as one byte.");
+    c.Method<&Packet::WriteShort>("WriteShort").Doc("value", "Writes the low 16 bits of `value` as two bytes.");
+    c.Method<&Packet::WriteUShort>("WriteUShort")
+        .Doc("value", "Writes the low 16 bits of `value` as two bytes; the same as `WriteShort`.");
+    c.Method<&Packet::WriteInt>("WriteInt").Doc("value", "Writes `value` as four bytes, signed.");
+    c.Method<&Packet::WriteUInt>("WriteUInt").Doc("value", "Writes `value` as four bytes, unsigned.");
+    c.Method<&Packet::WriteString>("WriteString")
+        .Doc("text",
+             "Writes the count of `text`'s UTF-8 bytes in two bytes, then the bytes, broken sequences mended to "
+             "U+FFFD; too long a text is an error.");
+    c.Method<&Packet::WriteBytes>("WriteBytes")
+        .Doc("bytes", "Writes `bytes` as they are, without a count; nothing on a packet for reading.");
+    c.Method<&Packet::WriteBlock>("WriteBlock")
+        .Doc("bytes", "Writes the count of `bytes` in four bytes, then the bytes, for `ReadBlock`.");
+    c.Method<&Packet::Finish>("Finish").Doc(
+        "Puts the length (type and payload) and the type in front of what has been written; `BrakNet.Send` does it "
+        "itself.");
+    c.Method<&Packet::ToString>("ToString")
+        .Doc("Every byte of the array in hexadecimal, each followed by a comma: `0,ff,`.");
+    c.Method<&Packet::Equals>("Equals").Doc(
+        "other", "True if `other` has the same type and payload, whether either is for reading or writing.");
 }
 VORPEL_REGISTER(Packet);
 
