@@ -17,8 +17,8 @@ void TTweenAnimation::Describe(Class<TTweenAnimation, FrameAnimation>& c) {
         "frames, and each pass begins with `delay`, whichever way it runs.");
     c.Field<&TTweenAnimation::animationCurve>("animationCurve", Authored | Scripted)
         .Doc(
-            "Maps the time of a pass (0 to 1) to the mix of the ends: 0 shows `from`, 1 `to`. The default starts fast "
-            "and eases into the end.");
+            "Maps the time of a pass (0 to 1) to the mix of the ends: 0 shows the start value, 1 the end value. The "
+            "default starts fast and eases into the end.");
     c.Field<&TTweenAnimation::delay>("delay", Authored | Scripted)
         .Doc("Seconds before each pass begins, whichever way it runs; meanwhile the value at the pass's start shows.");
     c.Field<&TTweenAnimation::duration>("duration", Authored | Scripted)

@@ -32,8 +32,8 @@ void TrunkAnimation::Describe(Class<TrunkAnimation, Behaviour>& c) {
     c.Property<&TrunkAnimation::IsPlaying>("isPlaying")
         .Doc("True from `Play` until the animation finishes or is stopped.");
     c.Method<&TrunkAnimation::Play>("Play").Doc(
-        "Plays the animation from its start; a frame animation from frame 0, a tween from its start value (backward, "
-        "from its end).");
+        "Plays the animation from its start: frame 0 of a frame animation or tween, counted from the end when it runs "
+        "backward.");
     c.Method<&TrunkAnimation::Stop>("Stop").Doc(
         "Stops the animation where `Stop` of its kind puts it: a frame animation or tween at frame 0, a shake back at "
         "its place.");
