@@ -40,7 +40,8 @@ void GMPlugin::Describe(Class<GMPlugin, Behaviour>& c) {
     c.Method<&GMPlugin::Show>("Show").Doc(
         "Opens the panel once the device is unlocked: at once on an unlocked device, else after the debug code has "
         "been typed.");
-    c.Method<&GMPlugin::Hide>("Hide").Doc("Hides the panel's widgets below `Canvas`.");
+    c.Method<&GMPlugin::Hide>("Hide").Doc(
+        "Hides the panel's widgets below `Canvas`; a long press in the corner opens it again.");
     c.Method<&GMPlugin::OutputCallBackHandler>("OutputCallBackHandler")
         .Doc("text", "Shows `text` in `outPut`, replacing what was there.");
     c.Method<&GMPlugin::Btn_DoLua>("Btn_DoLua")

@@ -9,7 +9,8 @@ namespace vorpel {
 
 void GMPluginBtnAction::Describe(Class<GMPluginBtnAction, Behaviour>& c) {
     c.Doc("Runs a script inside the module `gm_plugin` when the button on its object is clicked.");
-    c.Field<&GMPluginBtnAction::lua>("lua", Authored).Doc("The script that a click runs.");
+    c.Field<&GMPluginBtnAction::lua>("lua", Authored)
+        .Doc("The script that a click runs inside the module `gm_plugin`; an error is logged, not raised.");
 }
 VORPEL_REGISTER(GMPluginBtnAction);
 

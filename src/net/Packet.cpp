@@ -75,8 +75,12 @@ void Packet::Describe(Class<Packet, Record>& c) {
     c.Method<&Packet::WriteShort>("WriteShort").Doc("value", "Writes the low 16 bits of `value` as two bytes.");
     c.Method<&Packet::WriteUShort>("WriteUShort")
         .Doc("value", "Writes the low 16 bits of `value` as two bytes; the same as `WriteShort`.");
-    c.Method<&Packet::WriteInt>("WriteInt").Doc("value", "Writes `value` as four bytes, signed.");
-    c.Method<&Packet::WriteUInt>("WriteUInt").Doc("value", "Writes `value` as four bytes, unsigned.");
+    c.Method<&Packet::WriteInt>("WriteInt")
+        .Doc("value",
+             "Writes `value` as four big-endian bytes, signed; an error when the packet has no room for them.");
+    c.Method<&Packet::WriteUInt>("WriteUInt")
+        .Doc("value",
+             "Writes `value` as four big-endian bytes, unsigned; an error when the packet has no room for them.");
     c.Method<&Packet::WriteString>("WriteString")
         .Doc("text",
              "Writes the count of `text`'s UTF-8 bytes in two bytes, then the bytes, broken sequences mended to "

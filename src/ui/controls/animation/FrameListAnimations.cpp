@@ -17,7 +17,7 @@ void ImageAnimation::Describe(Class<ImageAnimation, FrameAnimation>& c) {
     c.Field<&ImageAnimation::Path>("Path", Authored | Scripted)
         .Doc("Not read by the animation: a path that scripts and authors may keep with the frames.");
     c.Field<&ImageAnimation::sprites>("sprites", Authored | Scripted)
-        .Doc("The frames in order; frame 0 is the first. A nil entry shows an empty image.");
+        .Doc("The frames in order, frame 0 first, and `length` is their count; a nil entry shows an empty image.");
 }
 VORPEL_REGISTER(ImageAnimation);
 
@@ -37,13 +37,14 @@ void ImageAnimation::PlayIntervarl() {
 
 void SpriteAnimation::Describe(Class<SpriteAnimation, FrameAnimation>& c) {
     c.Doc("Shows a list of sprites on a sprite renderer, one a frame at `fps`.");
-    c.Field<&SpriteAnimation::image>("image", Authored | Scripted).Doc("The sprite renderer that shows the frames.");
+    c.Field<&SpriteAnimation::image>("image", Authored | Scripted)
+        .Doc("The sprite renderer that shows the frames; without one the animation says so once and runs on.");
     c.Field<&SpriteAnimation::atlas>("atlas", Authored | Scripted)
         .Doc("Not read by the animation: the atlas that the sprites came from, kept for scripts and authors.");
     c.Field<&SpriteAnimation::prevName>("prevName", Authored | Scripted)
         .Doc("Not read by the animation: a name that scripts and authors may keep with the frames.");
     c.Field<&SpriteAnimation::sprites>("sprites", Authored | Scripted)
-        .Doc("The frames in order; frame 0 is the first.");
+        .Doc("The frames in order, frame 0 first; `length` is their count.");
 }
 VORPEL_REGISTER(SpriteAnimation);
 
@@ -54,12 +55,14 @@ void SpriteAnimation::PlayIntervarl() {
 
 void TextAnimation::Describe(Class<TextAnimation, FrameAnimation>& c) {
     c.Doc("Shows a list of texts on a `TText`, one a frame at `fps`.");
-    c.Field<&TextAnimation::text>("text", Authored | Scripted).Doc("The text widget that shows the frames.");
+    c.Field<&TextAnimation::text>("text", Authored | Scripted)
+        .Doc("The text widget that shows the frames; without one the animation says so once and runs on.");
     c.Field<&TextAnimation::clockAlign>("clockAlign", Authored | Scripted)
         .Doc(
             "On each enabling the position is set from the time since start-up, so that all such animations show the "
             "same frame together.");
-    c.Field<&TextAnimation::texts>("texts", Authored | Scripted).Doc("The frames in order; frame 0 is the first.");
+    c.Field<&TextAnimation::texts>("texts", Authored | Scripted)
+        .Doc("The frames in order, frame 0 first; `length` is their count.");
 }
 VORPEL_REGISTER(TextAnimation);
 

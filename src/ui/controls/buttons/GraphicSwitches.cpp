@@ -22,7 +22,8 @@ void ButtonColorSwitch::Show(Look look) {
 
 void ButtonImageSwitch::Describe(Class<ButtonImageSwitch, ButtonSwitch>& c) {
     c.Doc("Switches the sprite of an image with the state of the `TButton` on its object: at rest, pressed or locked.");
-    c.Field<&ButtonImageSwitch::image>("image", Authored).Doc("The image whose sprite switches.");
+    c.Field<&ButtonImageSwitch::image>("image", Authored)
+        .Doc("The image whose sprite switches with the state of the button; without one nothing shows.");
     c.Field<&ButtonImageSwitch::normal>("normal", Authored)
         .Doc("The sprite at rest; it stands in for `down` and `disable` when they are not set as the switch wakes.");
     c.Field<&ButtonImageSwitch::down>("down", Authored).Doc("The sprite while a pointer presses the button.");

@@ -7,14 +7,20 @@
 namespace vorpel {
 
 void ButtonTextSwitch::Describe(Class<ButtonTextSwitch, ButtonSwitch>& c) {
-    c.Field<&ButtonTextSwitch::target>("target", Authored).Doc("The text whose preset switches.");
+    c.Field<&ButtonTextSwitch::target>("target", Authored)
+        .Doc("The text that switches between the presets with the state of the button.");
     c.Field<&ButtonTextSwitch::warningTarget>("warningTarget", Authored)
         .Doc(
             "The text that shows the button's `warning` preset; without one the warning shows on `target` until the "
             "next press.");
-    c.Field<&ButtonTextSwitch::normal>("normal", Authored).Doc("The preset id at rest.");
-    c.Field<&ButtonTextSwitch::down>("down", Authored).Doc("The preset id while a pointer presses the button.");
-    c.Field<&ButtonTextSwitch::disable>("disable", Authored).Doc("The preset id while the button is locked.");
+    c.Field<&ButtonTextSwitch::normal>("normal", Authored)
+        .Doc("The `TTextStyleManager` preset id that `target` takes while the button is at rest.");
+    c.Field<&ButtonTextSwitch::down>("down", Authored)
+        .Doc("The `TTextStyleManager` preset id that `target` takes while a pointer presses the button.");
+    c.Field<&ButtonTextSwitch::disable>("disable", Authored)
+        .Doc(
+            "The `TTextStyleManager` preset id that `target` takes while the button is locked, whatever the pointer "
+            "does.");
     c.Field<&ButtonTextSwitch::warning>("warning", Authored)
         .Doc(
             "The preset id while the button's `warning` is set; `warningTarget` goes back to its own preset when it is "

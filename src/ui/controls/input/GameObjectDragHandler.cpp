@@ -15,7 +15,8 @@ void GameObjectDragHandler::Describe(Class<GameObjectDragHandler, UIBehaviour>& 
         .Doc("The canvas whose camera maps the pointer; by default the nearest above, found at first use.");
     c.Field<&GameObjectDragHandler::onBeginDrag>("onBeginDrag", Writable)
         .Doc("`onBeginDrag()` is called as a drag begins, before the rectangle moves; it may destroy it.");
-    c.Field<&GameObjectDragHandler::onEndDrag>("onEndDrag", Writable).Doc("`onEndDrag()` is called as the drag ends.");
+    c.Field<&GameObjectDragHandler::onEndDrag>("onEndDrag", Writable)
+        .Doc("`onEndDrag()` is called as the drag ends, after its last `onPosChanged`.");
     c.Field<&GameObjectDragHandler::onPosChanged>("onPosChanged", Writable)
         .Doc(
             "`onPosChanged()` is called each time the rectangle is placed: at its start and at each movement of a "

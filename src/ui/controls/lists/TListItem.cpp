@@ -61,7 +61,7 @@ void TListItemClickable::Describe(Class<TListItemClickable, TListItem>& c) {
     c.Method<&TListItemClickable::OnPointerDown>("OnPointerDown")
         .Doc("event", "Takes the press and does nothing with it, so that the handlers above the view do not get it.");
     c.Method<&TListItemClickable::OnPointerUp>("OnPointerUp")
-        .Doc("event", "Takes the release and does nothing with it.");
+        .Doc("event", "Takes the release and does nothing with it, so that the handlers above the view do not get it.");
 }
 VORPEL_REGISTER(TListItemClickable);
 

@@ -20,7 +20,8 @@ void UIAutoPath::Describe(Class<UIAutoPath, Behaviour>& c) {
         .Doc(
             "Orders the object among those parked in its layer: lower values go first, further back; a newcomer goes "
             "after its equals.");
-    c.Field<&UIAutoPath::bSet>("bSet").Doc("True once the object has been parked.");
+    c.Field<&UIAutoPath::bSet>("bSet").Doc(
+        "True once the object has been parked; a later parking that fails leaves it true.");
     c.Method<&UIAutoPath::SetParent>("SetParent")
         .Doc(
             "Parks the object now, keeping its local placement. Without a UI root it warns and tries again every 0.1 "

@@ -7,7 +7,9 @@ void GuideImagePlayer::Describe(Class<GuideImagePlayer, Behaviour>& c) {
         "Shows the images of a guide one after another; those that have appeared stay. Enabling it hides them all "
         "first.");
     c.Field<&GuideImagePlayer::playList>("playList", Authored | Scripted)
-        .Doc("The images in the order that they appear.");
+        .Doc(
+            "The images in the order that they appear; each stays shown once it has appeared, until the next "
+            "enabling.");
     c.Field<&GuideImagePlayer::delayTime>("delayTime", Authored | Scripted)
         .Doc("Seconds of game time from one image to the next; an entry of `delays` replaces it from its image on.");
     c.Field<&GuideImagePlayer::delays>("delays", Authored | Scripted)
