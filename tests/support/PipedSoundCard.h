@@ -8,8 +8,12 @@
 
 namespace vorpel {
 
-/// A sound card for the programs that a test starts with `home` as their HOME. Their sound library plays through ALSA,
-/// whose default device writes a WAV stream into a pipe, which this reads at the pace of real time, as a card would.
+/// A sound card for the programs that a test starts with `home` as their HOME. Their sound library's file device writes
+/// a WAV stream into a pipe at the pace of its own clock, as it would play to a card, and this reads what comes.
+///
+/// ALSA's file device is no such card: over a device without a clock, its pace can come only from a write that waits
+/// for the reader, and the sound library makes that write while it holds the lock that every start of a sound takes,
+/// so the game would stand still for seconds at a press.
 class PipedSoundCard {
 public:
     explicit PipedSoundCard(const std::filesystem::path& home);
@@ -31,12 +35,13 @@ public:
 
 private:
     void Read();
-    /// False for what is no WAV stream of 16-bit samples.
+    /// Sets the rate once the header has come whole. False for what is no WAV stream of 16-bit whole numbers.
     bool ReadHeader();
 
     std::filesystem::path pipe;
     mutable std::mutex mutex;
     std::vector<unsigned char> stream;
+    size_t samplesStart = 0;
     int rate = 0;
     int channels = 0;
     int bytesPerSample = 0;
