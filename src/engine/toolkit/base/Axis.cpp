@@ -5,8 +5,9 @@
 namespace vorpel {
 
 void Describe(Class<Axis>& c) {
-    c.Constant("Horizontal", Axis::Horizontal);
-    c.Constant("Vertical", Axis::Vertical);
+    c.Doc("The two directions that layouts and scrolling measure along, as numbers.");
+    c.Constant("Horizontal", Axis::Horizontal).Doc("Along x, left to right.");
+    c.Constant("Vertical", Axis::Vertical).Doc("Along y, bottom to top.");
 }
 VORPEL_REGISTER_TOOLKIT(Axis);
 

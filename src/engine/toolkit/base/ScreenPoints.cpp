@@ -5,14 +5,24 @@
 namespace vorpel {
 
 void RectTransformUtility::Describe(Class<RectTransformUtility>& c) {
-    c.StaticMethod("ScreenPointToLocalPointInRectangle", [](const RectTransform& rect, Vector2 screenPoint,
-                                                            const Camera* camera) {
-         const auto local = ScreenPointToLocalPoint(rect, screenPoint, camera);
-         return std::tuple(local.has_value(), local.value_or(Vector2(0)));
-     }).Defaults(Value());
-    c.Method<&RectContainsScreenPoint>("RectangleContainsScreenPoint").Defaults(Value());
+    c.Doc("Converts between screen pixels and the space of a rect transform, for dragging and hit tests in scripts.");
+    c.StaticMethod("ScreenPointToLocalPointInRectangle",
+                   [](const RectTransform& rect, Vector2 screenPoint, const Camera* camera) {
+                       const auto local = ScreenPointToLocalPoint(rect, screenPoint, camera);
+                       return std::tuple(local.has_value(), local.value_or(Vector2(0)));
+                   })
+        .Defaults(Value())
+        .Doc("rect, screenPoint, camera",
+             "Gives true and the point in `rect`'s local space, or false and (0, 0) when the ray misses its plane; nil "
+             "`camera` for an overlay.");
+    c.Method<&RectContainsScreenPoint>("RectangleContainsScreenPoint")
+        .Defaults(Value())
+        .Doc("rect, screenPoint, camera",
+             "True if `screenPoint` (pixels) falls inside `rect`; nil `camera` for a screen overlay.");
     c.StaticMethod("WorldToScreenPoint",
-                   [](const Camera* camera, const Vector3& point) { return WorldToScreenPoint(point, camera); });
+                   [](const Camera* camera, const Vector3& point) { return WorldToScreenPoint(point, camera); })
+        .Doc("camera, point",
+             "Gives `point` in screen pixels as `camera` sees it, or its x and y as they are when `camera` is nil.");
 }
 VORPEL_REGISTER_TOOLKIT(RectTransformUtility);
 

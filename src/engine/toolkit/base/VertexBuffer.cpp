@@ -12,9 +12,12 @@ Static<std::vector<std::vector<Vertex>>> spareStreams;
 } // namespace
 
 void VertexBuffer::Describe(Class<VertexBuffer, Record>& c) {
-    c.Constructor<>();
-    c.Property<&VertexBuffer::VertexCount>("currentVertCount");
-    c.Method("Clear", [](VertexBuffer& self) { self.Clear(); });
+    c.Doc("The vertices and triangles that a graphic fills in when its mesh is rebuilt, in its own space.");
+    c.Constructor<>().Doc("Makes an empty buffer.");
+    c.Property<&VertexBuffer::VertexCount>("currentVertCount").Doc("How many vertices have been added so far.");
+    c.Method("Clear", [](VertexBuffer& self) {
+         self.Clear();
+     }).Doc("Drops every vertex and triangle, so that the mesh can be filled again.");
 }
 VORPEL_REGISTER_TOOLKIT(VertexBuffer);
 

@@ -7,24 +7,40 @@
 namespace vorpel {
 
 void Describe(Class<RenderMode>& c) {
-    c.Constant("ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay);
-    c.Constant("ScreenSpaceCamera", RenderMode::ScreenSpaceCamera);
+    c.Doc("Where a root canvas draws: over everything in screen pixels, or before its camera among the scene.");
+    c.Constant("ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay)
+        .Doc("Over everything else; its world is the screen, in pixels.");
+    c.Constant("ScreenSpaceCamera", RenderMode::ScreenSpaceCamera)
+        .Doc("At `planeDistance` before `worldCamera`, among the scene; an overlay while it has no camera.");
 }
 VORPEL_REGISTER_TOOLKIT(RenderMode);
 
 void Canvas::Describe(Class<Canvas, UIBehaviour>& c) {
+    c.Doc(
+        "Draws the graphics below it in the order of the tree and lets pointers hit them; the topmost one fills the "
+        "screen.");
     c.RunsInEditMode();
-    c.Field<&Canvas::renderMode>("renderMode", Authored);
-    c.Field<&Canvas::worldCamera>("worldCamera", Authored);
-    c.Property<&Canvas::GetRenderMode, &Canvas::SetRenderMode>("renderMode");
-    c.Property<&Canvas::WorldCamera, &Canvas::SetWorldCamera>("worldCamera");
-    c.Field<&Canvas::planeDistance>("planeDistance", Authored | Scripted);
-    c.Property<&Canvas::SortingOrder, &Canvas::SetSortingOrder>("sortingOrder", Authored | Scripted);
-    c.Property<&Canvas::OverridesSorting, &Canvas::SetOverrideSorting>("overrideSorting", Authored | Scripted);
-    c.Property<&Canvas::ScaleFactor>("scaleFactor");
-    c.Property<&Canvas::RootCanvas>("rootCanvas");
-    c.Property<&Canvas::IsRootCanvas>("isRootCanvas");
-    c.StaticMethod("ForceUpdateCanvases", [] { CanvasSystem::Get().UpdateNow(); });
+    c.Field<&Canvas::renderMode>("renderMode", Authored)
+        .Doc("The mode the template gives; it counts only on the root canvas of a tree.");
+    c.Field<&Canvas::worldCamera>("worldCamera", Authored)
+        .Doc("The camera the template gives, which a root in camera mode draws before.");
+    c.Property<&Canvas::GetRenderMode, &Canvas::SetRenderMode>("renderMode")
+        .Doc("The root canvas's mode, which holds for the whole tree; setting it refits the canvas at once.");
+    c.Property<&Canvas::WorldCamera, &Canvas::SetWorldCamera>("worldCamera")
+        .Doc("The root canvas's camera, whatever the mode; setting it refits the canvas at once.");
+    c.Field<&Canvas::planeDistance>("planeDistance", Authored | Scripted)
+        .Doc("How far before its camera a root in camera mode stands, in world units; 100 by default.");
+    c.Property<&Canvas::SortingOrder, &Canvas::SetSortingOrder>("sortingOrder", Authored | Scripted)
+        .Doc("A higher order draws later; a nested canvas's counts only with `overrideSorting`.");
+    c.Property<&Canvas::OverridesSorting, &Canvas::SetOverrideSorting>("overrideSorting", Authored | Scripted)
+        .Doc("Lets a nested canvas draw by its own `sortingOrder` rather than in its parent's place.");
+    c.Property<&Canvas::ScaleFactor>("scaleFactor")
+        .Doc("Screen pixels to a unit of the canvas: 1, or what the root's enabled `CanvasScaler` gives.");
+    c.Property<&Canvas::RootCanvas>("rootCanvas").Doc("The topmost canvas of this one's tree, which may be this one.");
+    c.Property<&Canvas::IsRootCanvas>("isRootCanvas").Doc("True when no canvas stands above this one.");
+    c.StaticMethod("ForceUpdateCanvases", [] {
+         CanvasSystem::Get().UpdateNow();
+     }).Doc("Lays out and rebuilds every dirty graphic now, rather than late in the frame, so that sizes read true.");
 }
 VORPEL_REGISTER_TOOLKIT(Canvas);
 

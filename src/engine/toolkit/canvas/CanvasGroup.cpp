@@ -6,10 +6,15 @@
 namespace vorpel {
 
 void CanvasGroup::Describe(Class<CanvasGroup, UIBehaviour>& c) {
+    c.Doc("Fades, locks or lets pointers through everything on and below its object.");
     c.RunsInEditMode();
-    c.Property<&CanvasGroup::Alpha, &CanvasGroup::SetAlpha>("alpha", Authored | Scripted).Range(0, 1);
-    c.Property<&CanvasGroup::Interactable, &CanvasGroup::SetInteractable>("interactable", Authored | Scripted);
-    c.Field<&CanvasGroup::blocksRaycasts>("blocksRaycasts", Authored | Scripted);
+    c.Property<&CanvasGroup::Alpha, &CanvasGroup::SetAlpha>("alpha", Authored | Scripted)
+        .Range(0, 1)
+        .Doc("Multiplies the alpha of every graphic below, nested groups too; clamped to 0–1.");
+    c.Property<&CanvasGroup::Interactable, &CanvasGroup::SetInteractable>("interactable", Authored | Scripted)
+        .Doc("False makes every selectable on and below it non-interactable and shows them disabled.");
+    c.Field<&CanvasGroup::blocksRaycasts>("blocksRaycasts", Authored | Scripted)
+        .Doc("False lets pointers pass through the graphics on and below it to what lies behind.");
 }
 VORPEL_REGISTER_TOOLKIT(CanvasGroup);
 

@@ -5,8 +5,12 @@
 namespace vorpel {
 
 void CanvasScaler::Describe(Class<CanvasScaler, UIBehaviour>& c) {
+    c.Doc("Scales the root canvas on its object so that the reference size just fits the screen.");
     c.RunsInEditMode();
-    c.Field<&CanvasScaler::referenceResolution>("referenceResolution", Authored | Scripted);
+    c.Field<&CanvasScaler::referenceResolution>("referenceResolution", Authored | Scripted)
+        .Doc(
+            "The size in pixels that the design was made for, 750 by 1500 by default; the smaller ratio to the screen "
+            "wins.");
 }
 VORPEL_REGISTER_TOOLKIT(CanvasScaler);
 

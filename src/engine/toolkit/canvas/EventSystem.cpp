@@ -12,11 +12,21 @@ Static<Ref<EventSystem>> currentEventSystem;
 } // namespace
 
 void EventSystem::Describe(Class<EventSystem, Behaviour>& c) {
+    c.Doc(
+        "Raises the pointer events of the UI and of colliders, and keeps the focus; while it is disabled the UI takes "
+        "no input.");
     c.RunsInEditMode();
-    c.Property<&EventSystem::Current>("current");
-    c.Property("currentSelectedGameObject", [](EventSystem&) { return Selected(); });
-    c.Method("SetSelectedGameObject", [](EventSystem&, GameObject* object) { Select(object); });
-    c.Method("IsPointerOverGameObject", [](EventSystem&) { return IsPointerOverGameObject(); });
+    c.Property<&EventSystem::Current>("current").Doc(
+        "The scene's event system; reading it in a scene without one makes an object \"EventSystem\" with one.");
+    c.Property("currentSelectedGameObject", [](EventSystem&) {
+         return Selected();
+     }).Doc("The object that has the focus, which select handlers were told of; nil when none has it.");
+    c.Method("SetSelectedGameObject", [](EventSystem&, GameObject* object) { Select(object); })
+        .Doc("object",
+             "Moves the focus to `object`, sending deselect to the one before and select to it; nil takes it away.");
+    c.Method("IsPointerOverGameObject", [](EventSystem&) {
+         return IsPointerOverGameObject();
+     }).Doc("True when a press of the mouse, or of the first finger, would now hit a graphic of a canvas.");
 }
 VORPEL_REGISTER_TOOLKIT(EventSystem);
 

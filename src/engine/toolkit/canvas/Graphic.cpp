@@ -14,19 +14,31 @@ Static<Ref<Material>> defaultUIMaterial;
 } // namespace
 
 void Graphic::Describe(Class<Graphic, UIBehaviour>& c) {
+    c.Doc(
+        "Something that a canvas draws and pointers hit; a change marks it dirty, and it is rebuilt once before "
+        "drawing.");
     c.RunsInEditMode();
-    c.Property<&Graphic::GetColor, &Graphic::SetColor>("color", Authored | Scripted);
-    c.Field<&Graphic::raycastTarget>("raycastTarget", Authored | Scripted);
-    c.Field<&Graphic::material>("material", Authored);
-    c.Property<&Graphic::GetMaterial, &Graphic::SetMaterial>("material");
-    c.Property<&Graphic::MainTexture>("mainTexture");
-    c.Property<&Graphic::GetCanvas>("canvas");
-    c.Property<&Graphic::rectTransform>("rectTransform");
-    c.Method<&Graphic::SetLayoutDirty>("SetLayoutDirty");
-    c.Method<&Graphic::SetVerticesDirty>("SetVerticesDirty");
-    c.Method<&Graphic::SetMaterialDirty>("SetMaterialDirty");
-    c.Method<&Graphic::SetAllDirty>("SetAllDirty");
-    c.Method<&Graphic::SetNativeSize>("SetNativeSize");
+    c.Property<&Graphic::GetColor, &Graphic::SetColor>("color", Authored | Scripted)
+        .Doc("The colour its mesh is made in; assigning another rebuilds the mesh.");
+    c.Field<&Graphic::raycastTarget>("raycastTarget", Authored | Scripted)
+        .Doc("False lets pointers pass through it to what lies behind; true by default.");
+    c.Field<&Graphic::material>("material", Authored)
+        .Doc("The material that the template gives, in place of the default transparent UI material.");
+    c.Property<&Graphic::GetMaterial, &Graphic::SetMaterial>("material")
+        .Doc("What it draws with: the one set, else the default UI material; nil goes back to the default.");
+    c.Property<&Graphic::MainTexture>("mainTexture")
+        .Doc("The texture it draws: its material's, else plain white; images, raw images and texts give their own.");
+    c.Property<&Graphic::GetCanvas>("canvas").Doc("The nearest canvas on its object or above; nil when there is none.");
+    c.Property<&Graphic::rectTransform>("rectTransform").Doc("Its object's rect transform, whose rectangle it fills.");
+    c.Method<&Graphic::SetLayoutDirty>("SetLayoutDirty")
+        .Doc("Asks the layout above it to run again this frame; does nothing while it is disabled.");
+    c.Method<&Graphic::SetVerticesDirty>("SetVerticesDirty")
+        .Doc("Has its mesh rebuilt before the frame is drawn; does nothing while it is disabled.");
+    c.Method<&Graphic::SetMaterialDirty>("SetMaterialDirty")
+        .Doc("Has its material and texture handed to the canvas again before the frame is drawn.");
+    c.Method<&Graphic::SetAllDirty>("SetAllDirty").Doc("Marks layout, mesh and material at once, as enabling it does.");
+    c.Method<&Graphic::SetNativeSize>("SetNativeSize")
+        .Doc("Gives the rectangle the pixel size of what it shows; a plain graphic keeps its size.");
 }
 VORPEL_REGISTER_TOOLKIT(Graphic);
 

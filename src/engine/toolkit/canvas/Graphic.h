@@ -93,9 +93,9 @@ protected:
 
     /// Describes such a setting, for templates and scripts.
     template <auto field, class T, class Base>
-    static void DescribeMeshSetting(Class<T, Base>& c, std::string_view name) {
+    static MemberOptions DescribeMeshSetting(Class<T, Base>& c, std::string_view name) {
         using Setting = std::remove_cvref_t<decltype(std::declval<T&>().*field)>;
-        c.Property(
+        return c.Property(
             name, [](T& self) { return self.*field; },
             [](T& self, const Setting& value) { self.ChangeMesh(self.*field, value); }, Authored | Scripted);
     }

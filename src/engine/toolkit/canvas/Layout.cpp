@@ -29,6 +29,7 @@ private:
 } // namespace
 
 void LayoutController::Describe(Class<LayoutController, UIBehaviour>& c) {
+    c.Doc("A component that sizes its own object or places its children; widths are settled before heights.");
     c.RunsInEditMode();
 }
 
@@ -38,8 +39,16 @@ void LayoutController::SetDirty() {
 
 void Layout::Describe(Class<Layout>& c) {
     c.Name("LayoutRebuilder");
-    c.Method<&Layout::MarkForRebuild>("MarkLayoutForRebuild");
-    c.Method<&Layout::RebuildNow>("ForceRebuildLayoutImmediate");
+    c.Doc(
+        "Runs the layout groups and size fitters now or before the frame is drawn, rather than when they notice a "
+        "change.");
+    c.Method<&Layout::MarkForRebuild>("MarkLayoutForRebuild")
+        .Doc("rect",
+             "Has the outermost layout that `rect` takes part in done again before the frame is drawn; without one, "
+             "nothing happens.");
+    c.Method<&Layout::RebuildNow>("ForceRebuildLayoutImmediate")
+        .Doc("rect",
+             "Lays out `rect` and the layouts within it at once, widths then heights, so that sizes read true.");
 }
 VORPEL_REGISTER_TOOLKIT(Layout);
 

@@ -53,9 +53,9 @@ public:
 
     /// Describes a field that layouts depend on: writing it marks its object.
     template <auto field, class T, class Base>
-    static void DescribeSetting(Class<T, Base>& c, std::string_view name) {
+    static MemberOptions DescribeSetting(Class<T, Base>& c, std::string_view name) {
         using Setting = std::remove_cvref_t<decltype(std::declval<T&>().*field)>;
-        c.Property(
+        return c.Property(
             name, [](T& self) { return self.*field; },
             [](T& self, const Setting& value) {
                 self.*field = value;

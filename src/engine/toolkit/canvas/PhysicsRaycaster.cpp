@@ -5,8 +5,10 @@
 namespace vorpel {
 
 void PhysicsRaycaster::Describe(Class<PhysicsRaycaster, Behaviour>& c) {
+    c.Doc("Lets the pointer's events reach the colliders its camera sees, where no UI graphic is hit.");
     c.Requires<Camera>();
-    c.Field<&PhysicsRaycaster::eventMask>("eventMask", Authored | Scripted);
+    c.Field<&PhysicsRaycaster::eventMask>("eventMask", Authored | Scripted)
+        .Doc("The layers, a bit each, whose colliders it hits among those its camera draws; -1, all of them.");
 }
 VORPEL_REGISTER_TOOLKIT(PhysicsRaycaster);
 

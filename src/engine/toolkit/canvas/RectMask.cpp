@@ -12,6 +12,8 @@ constexpr float farthestPixel = 1e6f;
 } // namespace
 
 void RectMask::Describe(Class<RectMask, UIBehaviour>& c) {
+    c.Doc(
+        "Clips the drawing of the graphics below it, and hits on them, to its rectangle's upright box on the screen.");
     c.RunsInEditMode();
 }
 VORPEL_REGISTER_TOOLKIT(RectMask);

@@ -8,45 +8,71 @@
 namespace vorpel {
 
 void Describe(Class<Transition>& c) {
-    c.Constant("None", Transition::None);
-    c.Constant("ColorTint", Transition::ColorTint);
-    c.Constant("SpriteSwap", Transition::SpriteSwap);
-    c.Constant("Animation", Transition::Animation);
+    c.Doc("How a control shows whether it is normal, highlighted, pressed or disabled.");
+    c.Constant("None", Transition::None).Doc("It shows nothing of its state.");
+    c.Constant("ColorTint", Transition::ColorTint)
+        .Doc("Multiplies the target graphic's finished mesh by the colour of `colors` for the state.");
+    c.Constant("SpriteSwap", Transition::SpriteSwap)
+        .Doc("Overrides the target image's sprite by that of `spriteState` for the state; normal shows its own.");
+    c.Constant("Animation", Transition::Animation)
+        .Doc(
+            "Sets its animator's integer \"state\", where it has one: 0 normal, 1 highlighted, 2 pressed, 3 disabled.");
 }
 VORPEL_REGISTER_TOOLKIT(Transition);
 
 void ColorBlock::Describe(Class<ColorBlock>& c) {
-    c.Field<&ColorBlock::normalColor>("normalColor", Authored | Scripted);
-    c.Field<&ColorBlock::highlightedColor>("highlightedColor", Authored | Scripted);
-    c.Field<&ColorBlock::pressedColor>("pressedColor", Authored | Scripted);
-    c.Field<&ColorBlock::disabledColor>("disabledColor", Authored | Scripted);
+    c.Doc("The tints of a control's four states; it crosses as a table of its fields, so assign the whole.");
+    c.Field<&ColorBlock::normalColor>("normalColor", Authored | Scripted)
+        .Doc("The tint when it is neither hovered nor pressed; white by default.");
+    c.Field<&ColorBlock::highlightedColor>("highlightedColor", Authored | Scripted)
+        .Doc("The tint while a pointer is over it; 0.96 grey by default.");
+    c.Field<&ColorBlock::pressedColor>("pressedColor", Authored | Scripted)
+        .Doc("The tint while it is pressed and the pointer is still over it; 0.78 grey by default.");
+    c.Field<&ColorBlock::disabledColor>("disabledColor", Authored | Scripted)
+        .Doc("The tint while it is not interactable; 0.78 grey at half alpha by default.");
 }
 
 void SpriteState::Describe(Class<SpriteState>& c) {
-    c.Field<&SpriteState::highlightedSprite>("highlightedSprite", Authored | Scripted);
-    c.Field<&SpriteState::pressedSprite>("pressedSprite", Authored | Scripted);
-    c.Field<&SpriteState::disabledSprite>("disabledSprite", Authored | Scripted);
+    c.Doc("The sprites that a control with a sprite swap shows in its states; it crosses as a table of its fields.");
+    c.Field<&SpriteState::highlightedSprite>("highlightedSprite", Authored | Scripted)
+        .Doc("Shown while a pointer is over it; nil shows the image's own sprite.");
+    c.Field<&SpriteState::pressedSprite>("pressedSprite", Authored | Scripted)
+        .Doc("Shown while it is pressed and the pointer is still over it; nil shows the image's own.");
+    c.Field<&SpriteState::disabledSprite>("disabledSprite", Authored | Scripted)
+        .Doc("Shown while it is not interactable; nil shows the image's own sprite.");
 }
 
 void Selectable::Describe(Class<Selectable, UIBehaviour>& c) {
-    c.Property<&Selectable::Interactable, &Selectable::SetInteractable>("interactable", Authored | Scripted);
-    DescribeLook<&Selectable::transition>(c, "transition");
-    DescribeLook<&Selectable::targetGraphic>(c, "targetGraphic");
-    DescribeLook<&Selectable::colors>(c, "colors");
-    DescribeLook<&Selectable::spriteState>(c, "spriteState");
-    c.Method<&Selectable::IsInteractable>("IsInteractable");
-    c.Method<&Selectable::Select>("Select");
-    c.Method<&Selectable::OnPointerEnter>("OnPointerEnter");
-    c.Method<&Selectable::OnPointerExit>("OnPointerExit");
-    c.Method<&Selectable::OnPointerDown>("OnPointerDown");
-    c.Method<&Selectable::OnPointerUp>("OnPointerUp");
+    c.Doc(
+        "The base of the controls: it can be hovered, pressed, focused and locked, and shows which by its "
+        "`transition`.");
+    c.Property<&Selectable::Interactable, &Selectable::SetInteractable>("interactable", Authored | Scripted)
+        .Doc("Its own switch; false drops its focus and shows it disabled. Canvas groups above may lock it too.");
+    DescribeLook<&Selectable::transition>(c, "transition")
+        .Doc("How it shows its state, a `Transition`; tint by default.");
+    DescribeLook<&Selectable::targetGraphic>(c, "targetGraphic")
+        .Doc("The graphic it tints or whose sprite it swaps; unset as it wakes, the graphic on its own object.");
+    DescribeLook<&Selectable::colors>(c, "colors")
+        .Doc("The tints of its states, a `ColorBlock`; assigning shows the present state in the new ones.");
+    DescribeLook<&Selectable::spriteState>(c, "spriteState")
+        .Doc("The sprites of its states, a `SpriteState`, for a sprite swap.");
+    c.Method<&Selectable::IsInteractable>("IsInteractable")
+        .Doc("True when its own switch and every enabled canvas group on its object and above allow it.");
+    c.Method<&Selectable::Select>("Select").Doc("Gives its object the focus of the event system.");
+    c.Method<&Selectable::OnPointerEnter>("OnPointerEnter")
+        .Doc("event", "Shows it hovered, as a pointer coming over it does.");
+    c.Method<&Selectable::OnPointerExit>("OnPointerExit")
+        .Doc("event", "Shows it no longer hovered, as a pointer leaving it does.");
+    c.Method<&Selectable::OnPointerDown>("OnPointerDown")
+        .Doc("event", "Takes the focus if it is interactable, and shows it pressed while it is hovered.");
+    c.Method<&Selectable::OnPointerUp>("OnPointerUp").Doc("event", "Ends the press, as the pointer's release does.");
 }
 VORPEL_REGISTER_TOOLKIT(Selectable);
 
 template <auto field>
-void Selectable::DescribeLook(Class<Selectable, UIBehaviour>& c, std::string_view name) {
+MemberOptions Selectable::DescribeLook(Class<Selectable, UIBehaviour>& c, std::string_view name) {
     using Setting = std::remove_cvref_t<decltype(std::declval<Selectable&>().*field)>;
-    c.Property(
+    return c.Property(
         name, [](Selectable& self) { return self.*field; },
         [](Selectable& self, const Setting& value) {
             if (self.IsActiveAndEnabled()) self.ClearLook();

@@ -78,7 +78,7 @@ private:
     enum class State { Normal, Highlighted, Pressed, Disabled };
 
     template <auto field>
-    static void DescribeLook(Class<Selectable, UIBehaviour>& c, std::string_view name);
+    static MemberOptions DescribeLook(Class<Selectable, UIBehaviour>& c, std::string_view name);
 
     void Show(State state, const Color& tint, const Ref<Sprite>& sprite);
     void ClearLook();

@@ -17,30 +17,49 @@ Vector2 RimPoint(float turns) {
 } // namespace
 
 void Describe(Class<ImageType>& c) {
-    c.Constant("Simple", ImageType::Simple);
-    c.Constant("Sliced", ImageType::Sliced);
-    c.Constant("Filled", ImageType::Filled);
+    c.Doc("How an `Image` lays its sprite into its rectangle.");
+    c.Constant("Simple", ImageType::Simple)
+        .Doc("Stretched over the rectangle, or fitted into it with `preserveAspect`.");
+    c.Constant("Sliced", ImageType::Sliced)
+        .Doc(
+            "Nine slices: the sprite's border keeps its size and the middle stretches; a sprite without a border "
+            "stretches.");
+    c.Constant("Filled", ImageType::Filled)
+        .Doc("Shows only `fillAmount` of the sprite, cut by `fillMethod` from `fillOrigin`.");
 }
 VORPEL_REGISTER_TOOLKIT(ImageType);
 
 void Describe(Class<FillMethod>& c) {
-    c.Constant("Horizontal", FillMethod::Horizontal);
-    c.Constant("Vertical", FillMethod::Vertical);
-    c.Constant("Radial360", FillMethod::Radial360);
+    c.Doc("How a filled `Image` cuts away what `fillAmount` leaves out.");
+    c.Constant("Horizontal", FillMethod::Horizontal).Doc("A bar from the left, or from the right with `fillOrigin` 1.");
+    c.Constant("Vertical", FillMethod::Vertical).Doc("A bar from the bottom, or from the top with `fillOrigin` 1.");
+    c.Constant("Radial360", FillMethod::Radial360)
+        .Doc("A sector about the centre, swept from the edge that `fillOrigin` names; the default.");
 }
 VORPEL_REGISTER_TOOLKIT(FillMethod);
 
 void UIImage::Describe(Class<UIImage, Graphic>& c) {
     c.Name("Image");
-    c.Property<&UIImage::GetSprite, &UIImage::SetSprite>("sprite", Authored | Scripted);
-    c.Property<&UIImage::ActiveSprite, &UIImage::SetOverrideSprite>("overrideSprite");
-    DescribeMeshSetting<&UIImage::type>(c, "type");
-    DescribeMeshSetting<&UIImage::preserveAspect>(c, "preserveAspect");
-    DescribeMeshSetting<&UIImage::fillCenter>(c, "fillCenter");
-    DescribeMeshSetting<&UIImage::fillMethod>(c, "fillMethod");
-    DescribeMeshSetting<&UIImage::fillClockwise>(c, "fillClockwise");
-    DescribeMeshSetting<&UIImage::fillOrigin>(c, "fillOrigin");
-    c.Property<&UIImage::FillAmount, &UIImage::SetFillAmount>("fillAmount", Authored | Scripted).Range(0, 1);
+    c.Doc("Shows a sprite, simple, sliced or filled, or without one a plain rectangle in its colour.");
+    c.Property<&UIImage::GetSprite, &UIImage::SetSprite>("sprite", Authored | Scripted)
+        .Doc("The sprite it shows unless `overrideSprite` is set; nil draws a plain rectangle.");
+    c.Property<&UIImage::ActiveSprite, &UIImage::SetOverrideSprite>("overrideSprite")
+        .Doc("Reads the sprite that shows, the override if set; assigning nil brings back `sprite`.");
+    DescribeMeshSetting<&UIImage::type>(c, "type").Doc(
+        "How the sprite fills the rectangle, an `ImageType`: simple by default.");
+    DescribeMeshSetting<&UIImage::preserveAspect>(c, "preserveAspect")
+        .Doc("Fits a simple or filled sprite into the rectangle about its pivot, keeping its proportions.");
+    DescribeMeshSetting<&UIImage::fillCenter>(c, "fillCenter")
+        .Doc("False leaves out the middle of a sliced image, so only its border is drawn.");
+    DescribeMeshSetting<&UIImage::fillMethod>(c, "fillMethod")
+        .Doc("How a filled image cuts, a `FillMethod`: radial by default.");
+    DescribeMeshSetting<&UIImage::fillClockwise>(c, "fillClockwise")
+        .Doc("Which way a radial fill sweeps from its origin; true by default.");
+    DescribeMeshSetting<&UIImage::fillOrigin>(c, "fillOrigin")
+        .Doc("Where the fill starts: for a bar 0 left or bottom, 1 right or top; radial 0–3 bottom, right, top, left.");
+    c.Property<&UIImage::FillAmount, &UIImage::SetFillAmount>("fillAmount", Authored | Scripted)
+        .Range(0, 1)
+        .Doc("The part of a filled image that shows, clamped to 0–1; 0 draws nothing.");
 }
 VORPEL_REGISTER_TOOLKIT(UIImage);
 

@@ -3,8 +3,11 @@
 namespace vorpel {
 
 void Button::Describe(Class<Button, Selectable>& c) {
-    UIEvent::DescribeMember<&Button::onClick>(c, "onClick");
-    c.Method<&Button::OnPointerClick>("OnPointerClick");
+    c.Doc("A control that raises `onClick` when a press is released on it while it is interactable.");
+    UIEvent::DescribeMember<&Button::onClick>(
+        c, "onClick", "Raised on a click while the button is interactable; its listeners get no argument.");
+    c.Method<&Button::OnPointerClick>("OnPointerClick")
+        .Doc("event", "Raises `onClick` as a click does, if the button is active, enabled and interactable.");
 }
 VORPEL_REGISTER_TOOLKIT(Button);
 

@@ -12,9 +12,9 @@ namespace {
 constexpr float blinkPeriod = 1;
 
 template <auto field>
-void DescribeRule(Class<InputField, Selectable>& c, std::string_view name) {
+MemberOptions DescribeRule(Class<InputField, Selectable>& c, std::string_view name) {
     using Rule = std::remove_cvref_t<decltype(InputRules().*field)>;
-    c.Property(
+    return c.Property(
         name, [](InputField& self) { return self.rules.*field; },
         [](InputField& self, Rule value) {
             self.rules.*field = value;
@@ -26,31 +26,55 @@ void DescribeRule(Class<InputField, Selectable>& c, std::string_view name) {
 } // namespace
 
 static void Describe(Class<InputContentType>& c) {
-    c.Constant("Standard", InputContentType::Standard);
-    c.Constant("IntegerNumber", InputContentType::IntegerNumber);
-    c.Constant("DecimalNumber", InputContentType::DecimalNumber);
-    c.Constant("Alphanumeric", InputContentType::Alphanumeric);
-    c.Constant("Password", InputContentType::Password);
+    c.Doc("What an `InputField` lets the player type; a change of rule applies to the text there already.");
+    c.Constant("Standard", InputContentType::Standard)
+        .Doc("Any character but control characters; tabs and line breaks too when it is multi-line.");
+    c.Constant("IntegerNumber", InputContentType::IntegerNumber).Doc("Digits, and a minus sign only at the start.");
+    c.Constant("DecimalNumber", InputContentType::DecimalNumber)
+        .Doc("Digits, a minus sign only at the start, and one decimal point.");
+    c.Constant("Alphanumeric", InputContentType::Alphanumeric)
+        .Doc("The digits and the letters a to z and A to Z only.");
+    c.Constant("Password", InputContentType::Password)
+        .Doc("As standard, shown as one `*` for each UTF-16 unit, and never copied to the clipboard.");
 }
 
 void InputField::Describe(Class<InputField, Selectable>& c) {
-    c.Field<&InputField::textComponent>("textComponent", Authored | Scripted);
-    c.Field<&InputField::placeholder>("placeholder", Authored | Scripted);
-    DescribeRule<&InputRules::contentType>(c, "contentType");
-    DescribeRule<&InputRules::multiLine>(c, "multiLine");
-    DescribeRule<&InputRules::characterLimit>(c, "characterLimit");
+    c.Doc(
+        "A text that the player edits with caret, selection and clipboard; Return or losing the focus ends it, Escape "
+        "undoes it.");
+    c.Field<&InputField::textComponent>("textComponent", Authored | Scripted)
+        .Doc("The text that shows what is typed, and under which the caret and selection are drawn.");
+    c.Field<&InputField::placeholder>("placeholder", Authored | Scripted)
+        .Doc("A graphic that is enabled only while the text is empty, such as a hint.");
+    DescribeRule<&InputRules::contentType>(c, "contentType")
+        .Doc("What may be typed, an `InputContentType`; setting it drops what the text holds against it.");
+    DescribeRule<&InputRules::multiLine>(c, "multiLine")
+        .Doc("True lets Return, tabs and line breaks into the text; false, Return ends the editing.");
+    DescribeRule<&InputRules::characterLimit>(c, "characterLimit")
+        .Doc("The most UTF-16 units the text may hold, 0 for no limit; typing and setting stop at it.");
     c.Property(
-        "text", [](InputField& self) { return self.GetText(); },
-        [](InputField& self, std::optional<std::string> value) { self.SetText(value.value_or("")); },
-        Authored | Scripted);
-    c.Field<&InputField::readOnly>("readOnly", Authored | Scripted);
-    c.Field<&InputField::selectionColor>("selectionColor", Authored | Scripted);
-    UIEvent::DescribeMember<&InputField::onValueChanged>(c, "onValueChanged");
-    UIEvent::DescribeMember<&InputField::onEndEdit>(c, "onEndEdit");
-    c.Property<&InputField::IsFocused>("isFocused");
-    c.Method<&InputField::SetTextWithoutNotify>("SetTextWithoutNotify");
-    c.Method<&InputField::ActivateInputField>("ActivateInputField");
-    c.Method<&InputField::DeactivateInputField>("DeactivateInputField");
+         "text", [](InputField& self) { return self.GetText(); },
+         [](InputField& self, std::optional<std::string> value) { self.SetText(value.value_or("")); },
+         Authored | Scripted)
+        .Doc("The text; setting it, nil as empty, keeps what the rules allow and raises `onValueChanged` on a change.");
+    c.Field<&InputField::readOnly>("readOnly", Authored | Scripted)
+        .Doc("True lets the player select and copy the text but not change it.");
+    c.Field<&InputField::selectionColor>("selectionColor", Authored | Scripted)
+        .Doc("The colour of the boxes behind selected text; light blue at half alpha by default.");
+    UIEvent::DescribeMember<&InputField::onValueChanged>(
+        c, "onValueChanged",
+        "Raised after each change to the text, by typing or by `text`; listeners get the new text.");
+    UIEvent::DescribeMember<&InputField::onEndEdit>(
+        c, "onEndEdit",
+        "Raised when editing ends, by Return, Escape, losing the focus or disabling; listeners get the text.");
+    c.Property<&InputField::IsFocused>("isFocused")
+        .Doc("True while the player is editing it: the caret shows and keystrokes go to it.");
+    c.Method<&InputField::SetTextWithoutNotify>("SetTextWithoutNotify")
+        .Doc("value", "Replaces the text by what the rules allow of `value`, without raising `onValueChanged`.");
+    c.Method<&InputField::ActivateInputField>("ActivateInputField")
+        .Doc("Focuses it and begins editing with the whole text selected, if it is interactable.");
+    c.Method<&InputField::DeactivateInputField>("DeactivateInputField")
+        .Doc("Ends the editing, if it was editing, and raises `onEndEdit` with the text.");
 }
 
 VORPEL_REGISTER_TOOLKIT(InputContentType);

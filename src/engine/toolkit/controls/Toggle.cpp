@@ -3,8 +3,11 @@
 namespace vorpel {
 
 void ToggleGroup::Describe(Class<ToggleGroup, UIBehaviour>& c) {
-    c.Field<&ToggleGroup::allowSwitchOff>("allowSwitchOff", Authored | Scripted);
-    c.Method<&ToggleGroup::ActiveToggle>("GetFirstActiveToggle");
+    c.Doc("Lets only one of the enabled toggles that name it be on: switching one on switches the others off.");
+    c.Field<&ToggleGroup::allowSwitchOff>("allowSwitchOff", Authored | Scripted)
+        .Doc("True lets the one that is on be switched off, leaving none; false by default.");
+    c.Method<&ToggleGroup::ActiveToggle>("GetFirstActiveToggle")
+        .Doc("The enabled toggle of the group that is on, first joined first; nil when none is.");
 }
 VORPEL_REGISTER_TOOLKIT(ToggleGroup);
 
@@ -14,13 +17,21 @@ Toggle* ToggleGroup::ActiveToggle() const {
 }
 
 void Toggle::Describe(Class<Toggle, Selectable>& c) {
-    c.Field<&Toggle::isOn>("isOn", Authored);
-    c.Property<&Toggle::IsOn, &Toggle::SetIsOn>("isOn");
-    c.Property<&Toggle::Group, &Toggle::SetGroup>("group", Authored | Scripted);
-    c.Property<&Toggle::GetGraphic, &Toggle::SetGraphic>("graphic", Authored | Scripted);
-    UIEvent::DescribeMember<&Toggle::onValueChanged>(c, "onValueChanged");
-    c.Method<&Toggle::SetIsOnWithoutNotify>("SetIsOnWithoutNotify");
-    c.Method<&Toggle::OnPointerClick>("OnPointerClick");
+    c.Doc("A control that a click switches on and off, showing its check mark `graphic` only while it is on.");
+    c.Field<&Toggle::isOn>("isOn", Authored).Doc("Whether the template's toggle starts on.");
+    c.Property<&Toggle::IsOn, &Toggle::SetIsOn>("isOn").Doc(
+        "On or off; a change shows the mark, switches the group's others off and notifies. A group may refuse off.");
+    c.Property<&Toggle::Group, &Toggle::SetGroup>("group", Authored | Scripted)
+        .Doc("The `ToggleGroup` it belongs to while it is enabled; joining switches the others off if it is on.");
+    c.Property<&Toggle::GetGraphic, &Toggle::SetGraphic>("graphic", Authored | Scripted)
+        .Doc("The check mark, tinted fully transparent while the toggle is off.");
+    UIEvent::DescribeMember<&Toggle::onValueChanged>(
+        c, "onValueChanged",
+        "Raised when it switches, by a click, a script or its group; listeners get `isOn`, true or false.");
+    c.Method<&Toggle::SetIsOnWithoutNotify>("SetIsOnWithoutNotify")
+        .Doc("value", "Switches it as `isOn` does, the group's others too, without raising any `onValueChanged`.");
+    c.Method<&Toggle::OnPointerClick>("OnPointerClick")
+        .Doc("event", "Switches it over as a click does, if it is active, enabled and interactable.");
 }
 VORPEL_REGISTER_TOOLKIT(Toggle);
 

@@ -34,18 +34,35 @@ void ShowGraphics(const GameObject& object, bool visible) {
 } // namespace
 
 void VirtualJoystick::Describe(Class<VirtualJoystick, UIBehaviour>& c) {
-    c.Method<&VirtualJoystick::Find>("Find");
-    c.Field<&VirtualJoystick::thumb>("thumb", Authored | Scripted);
-    c.Field<&VirtualJoystick::pointer>("pointer", Authored | Scripted);
-    c.Field<&VirtualJoystick::area>("area", Authored | Scripted);
-    c.Field<&VirtualJoystick::mode>("mode", Authored | Readable);
-    c.Property<&VirtualJoystick::IsActivated, &VirtualJoystick::SetActivated>("activated");
-    c.Property<&VirtualJoystick::IsVisible, &VirtualJoystick::SetVisible>("visible");
-    c.Method<&VirtualJoystick::ChangeMode>("ChangeMode");
-    c.Field<&VirtualJoystick::onTouchStart>("onTouchStart", Writable);
-    c.Field<&VirtualJoystick::onMoveStart>("onMoveStart", Writable);
-    c.Field<&VirtualJoystick::onMove>("onMove", Writable);
-    c.Field<&VirtualJoystick::onMoveEnd>("onMoveEnd", Writable);
+    c.Doc("An on-screen stick: its rectangle is the base, and its offset runs from the middle, 0, to the rim, 1.");
+    c.Method<&VirtualJoystick::Find>("Find").Doc(
+        "name", "The last stick to wake whose object is called `name`; nil when there is none.");
+    c.Field<&VirtualJoystick::thumb>("thumb", Authored | Scripted)
+        .Doc("A child that follows the finger within the rim, and goes back to the middle on release.");
+    c.Field<&VirtualJoystick::pointer>("pointer", Authored | Scripted)
+        .Doc(
+            "An object that is active while the stick moves and visible, its y axis turned along the offset; "
+            "optional.");
+    c.Field<&VirtualJoystick::area>("area", Authored | Scripted)
+        .Doc("Where a dynamic stick may be taken hold of, outside any other UI; nil, anywhere on the screen.");
+    c.Field<&VirtualJoystick::mode>("mode", Authored | Readable)
+        .Doc("0 static, 1 bottom, 2 dynamic (the default), 3 hidden; scripts change it with `ChangeMode`.");
+    c.Property<&VirtualJoystick::IsActivated, &VirtualJoystick::SetActivated>("activated")
+        .Doc("While false it takes no input; clearing it lets go of the pointer that held it.");
+    c.Property<&VirtualJoystick::IsVisible, &VirtualJoystick::SetVisible>("visible").Doc(
+        "Enables or disables the graphics of base and thumb, which are also what stops pointers.");
+    c.Method<&VirtualJoystick::ChangeMode>("ChangeMode")
+        .Doc("newMode",
+             "Dynamic (2) shows only while held, where the press landed; bottom (1) moves it to (0, -400); hidden (3) "
+             "hides it.");
+    c.Field<&VirtualJoystick::onTouchStart>("onTouchStart", Writable)
+        .Doc("Called with the screen position, in pixels, of the press that took hold of the stick.");
+    c.Field<&VirtualJoystick::onMoveStart>("onMoveStart", Writable)
+        .Doc("Called with nothing at the first move of a hold beyond the dead zone.");
+    c.Field<&VirtualJoystick::onMove>("onMove", Writable)
+        .Doc("Called with the offset, a vector of length up to 1, in every frame from the first move to the release.");
+    c.Field<&VirtualJoystick::onMoveEnd>("onMoveEnd", Writable)
+        .Doc("Called with nothing when a hold that moved is released, or the stick is disabled or deactivated.");
 }
 VORPEL_REGISTER_TOOLKIT(VirtualJoystick);
 

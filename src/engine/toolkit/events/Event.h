@@ -18,13 +18,15 @@ public:
     static void Describe(Class<UIEvent, Record>& c);
 
     /// Describes a member that holds an event. Scripts read it to add listeners, or assign to it as to any callback;
-    /// templates give it a list of calls.
+    /// templates give it a list of calls. `raised` is the reference's line: when it is raised, and with what.
     template <auto member, class T, class Base>
-    static void DescribeMember(Class<T, Base>& c, std::string_view name) {
-        c.Property(name, [](T& self) -> UIEvent& { return *(self.*member); });
+    static void DescribeMember(Class<T, Base>& c, std::string_view name, std::string_view raised = {}) {
+        c.Property(name, [](T& self) -> UIEvent& { return *(self.*member); }).Doc(raised);
         c.Property(
-            name, [](T& self) { return Callback<void()>((self.*member)->listeners); },
-            [](T& self, const Callback<void()>& value) { (self.*member)->listeners = value; }, Writable);
+             name, [](T& self) { return Callback<void()>((self.*member)->listeners); },
+             [](T& self, const Callback<void()>& value) { (self.*member)->listeners = value; }, Writable)
+            .Doc(fmt::format("Assigning replaces the listeners that scripts gave `{}`; the template's calls stay.",
+                             name));
         DescribeCalls<member>(c, name);
     }
 
@@ -32,8 +34,11 @@ public:
     template <auto member, class T, class Base>
     static void DescribeCalls(Class<T, Base>& c, std::string_view name) {
         c.Property(
-            name, [](T& self) { return (self.*member)->calls; },
-            [](T& self, std::vector<AuthoredCall> value) { (self.*member)->calls = std::move(value); }, Authored);
+             name, [](T& self) { return (self.*member)->calls; },
+             [](T& self, std::vector<AuthoredCall> value) { (self.*member)->calls = std::move(value); }, Authored)
+            .Doc(
+                "The calls the template lists, each a `target` and a `method` given the event's argument or none; they "
+                "run first.");
     }
 
     bool HasListeners() const { return listeners || !calls.empty(); }

@@ -14,9 +14,9 @@ Static<std::unordered_set<Text*>> enabledTexts;
 Static<TextGenerator> measuring;
 
 template <auto field>
-void DescribeStyle(Class<Text, Graphic>& c, std::string_view name) {
+MemberOptions DescribeStyle(Class<Text, Graphic>& c, std::string_view name) {
     using Setting = std::remove_cvref_t<decltype(TextStyle().*field)>;
-    c.Property(
+    return c.Property(
         name, [](Text& self) { return self.Style().*field; },
         [](Text& self, Setting value) {
             TextStyle style = self.Style();
@@ -29,20 +29,33 @@ void DescribeStyle(Class<Text, Graphic>& c, std::string_view name) {
 } // namespace
 
 void Text::Describe(Class<Text, Graphic>& c) {
+    c.Doc(
+        "Shows text in a dynamic font, the default one at first; its glyphs are drawn for its canvas's scale, so they "
+        "stay sharp.");
     c.Property(
-        "text", [](Text& self) { return self.GetText(); },
-        [](Text& self, std::optional<std::string> value) { self.SetText(value.value_or("")); }, Authored | Scripted);
-    c.Property<&Text::GetFont, &Text::SetFont>("font", Authored | Scripted);
-    DescribeStyle<&TextStyle::fontSize>(c, "fontSize");
-    DescribeStyle<&TextStyle::fontStyle>(c, "fontStyle");
-    DescribeStyle<&TextStyle::lineSpacing>(c, "lineSpacing");
-    DescribeStyle<&TextStyle::supportRichText>(c, "supportRichText");
-    DescribeStyle<&TextStyle::alignment>(c, "alignment");
-    DescribeStyle<&TextStyle::horizontalOverflow>(c, "horizontalOverflow");
-    DescribeStyle<&TextStyle::verticalOverflow>(c, "verticalOverflow");
-    c.Property<&Text::PreferredWidth>("preferredWidth");
-    c.Property<&Text::PreferredHeight>("preferredHeight");
-    c.Property<&Text::PixelsPerUnit>("pixelsPerUnit");
+         "text", [](Text& self) { return self.GetText(); },
+         [](Text& self, std::optional<std::string> value) { self.SetText(value.value_or("")); }, Authored | Scripted)
+        .Doc("What it shows, in UTF-8; nil shows nothing. A change rebuilds the mesh and the layout around it.");
+    c.Property<&Text::GetFont, &Text::SetFont>("font", Authored | Scripted)
+        .Doc("The font it draws in; nil draws nothing.");
+    DescribeStyle<&TextStyle::fontSize>(c, "fontSize")
+        .Doc("The size of its glyphs in canvas units; 14 by default. Above 512 pixels glyphs are stretched.");
+    DescribeStyle<&TextStyle::fontStyle>(c, "fontStyle").Doc("Normal, bold, italic or both, a `FontStyle`.");
+    DescribeStyle<&TextStyle::lineSpacing>(c, "lineSpacing")
+        .Doc("The distance between lines as a multiple of the font's line height; 1 by default.");
+    DescribeStyle<&TextStyle::supportRichText>(c, "supportRichText")
+        .Doc("True reads markup such as `<color=#f00>` in the text as markup rather than letters; true by default.");
+    DescribeStyle<&TextStyle::alignment>(c, "alignment")
+        .Doc("Where the text sits in its rectangle, a `TextAnchor` from 0 upper left to 8 lower right.");
+    DescribeStyle<&TextStyle::horizontalOverflow>(c, "horizontalOverflow")
+        .Doc("0 wraps lines at the rectangle's width, the default; 1 lets them run on past it.");
+    DescribeStyle<&TextStyle::verticalOverflow>(c, "verticalOverflow")
+        .Doc("0 drops the lines that do not fit the rectangle's height, the default; 1 lets them run on.");
+    c.Property<&Text::PreferredWidth>("preferredWidth").Doc("The width its text takes unwrapped, in canvas units.");
+    c.Property<&Text::PreferredHeight>("preferredHeight")
+        .Doc("The height its text takes when wrapped at its rectangle's present width, in canvas units.");
+    c.Property<&Text::PixelsPerUnit>("pixelsPerUnit")
+        .Doc("Screen pixels to a unit that its glyphs are drawn for: its canvas's scale, held to 512 pixels a glyph.");
 }
 
 VORPEL_REGISTER_TOOLKIT(Text);

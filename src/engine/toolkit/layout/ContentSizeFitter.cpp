@@ -3,15 +3,20 @@
 namespace vorpel {
 
 void Describe(Class<FitMode>& c) {
-    c.Constant("Unconstrained", FitMode::Unconstrained);
-    c.Constant("MinSize", FitMode::MinSize);
-    c.Constant("PreferredSize", FitMode::PreferredSize);
+    c.Doc("What size a `ContentSizeFitter` gives its rectangle along one axis.");
+    c.Constant("Unconstrained", FitMode::Unconstrained).Doc("Leaves the size along that axis as it is; the default.");
+    c.Constant("MinSize", FitMode::MinSize).Doc("The least size that the elements on the object want.");
+    c.Constant("PreferredSize", FitMode::PreferredSize)
+        .Doc("The size that the elements on the object prefer, such as a text's or a group's content.");
 }
 VORPEL_REGISTER_TOOLKIT(FitMode);
 
 void ContentSizeFitter::Describe(Class<ContentSizeFitter, LayoutController>& c) {
-    Layout::DescribeSetting<&ContentSizeFitter::horizontalFit>(c, "horizontalFit");
-    Layout::DescribeSetting<&ContentSizeFitter::verticalFit>(c, "verticalFit");
+    c.Doc("Gives its rectangle the size that the text, image or layout group on its object wants, about its pivot.");
+    Layout::DescribeSetting<&ContentSizeFitter::horizontalFit>(c, "horizontalFit")
+        .Doc("How the width is fitted, a `FitMode`; unconstrained by default.");
+    Layout::DescribeSetting<&ContentSizeFitter::verticalFit>(c, "verticalFit")
+        .Doc("How the height is fitted, a `FitMode`; unconstrained by default.");
 }
 VORPEL_REGISTER_TOOLKIT(ContentSizeFitter);
 

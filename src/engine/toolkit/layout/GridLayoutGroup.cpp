@@ -3,18 +3,27 @@
 namespace vorpel {
 
 void Describe(Class<GridConstraint>& c) {
-    c.Constant("Flexible", GridConstraint::Flexible);
-    c.Constant("FixedColumnCount", GridConstraint::FixedColumnCount);
-    c.Constant("FixedRowCount", GridConstraint::FixedRowCount);
+    c.Doc("How a `GridLayoutGroup` decides its number of columns or rows.");
+    c.Constant("Flexible", GridConstraint::Flexible).Doc("As many columns as fit the width; the default.");
+    c.Constant("FixedColumnCount", GridConstraint::FixedColumnCount)
+        .Doc("`constraintCount` columns, and as many rows as the children need.");
+    c.Constant("FixedRowCount", GridConstraint::FixedRowCount)
+        .Doc("`constraintCount` rows, and as many columns as the children need.");
 }
 VORPEL_REGISTER_TOOLKIT(GridConstraint);
 
 void GridLayoutGroup::Describe(Class<GridLayoutGroup, LayoutGroup>& c) {
-    Layout::DescribeSetting<&GridLayoutGroup::cellSize>(c, "cellSize");
-    Layout::DescribeSetting<&GridLayoutGroup::spacing>(c, "spacing");
-    Layout::DescribeSetting<&GridLayoutGroup::startAxis>(c, "startAxis");
-    Layout::DescribeSetting<&GridLayoutGroup::constraint>(c, "constraint");
-    Layout::DescribeSetting<&GridLayoutGroup::constraintCount>(c, "constraintCount");
+    c.Doc("Places its active children in cells of one size, in rows or columns from the top left.");
+    Layout::DescribeSetting<&GridLayoutGroup::cellSize>(c, "cellSize")
+        .Doc("The size every child is given, in canvas units; 100 by 100 by default.");
+    Layout::DescribeSetting<&GridLayoutGroup::spacing>(c, "spacing")
+        .Doc("The gap between columns (x) and between rows (y), in canvas units.");
+    Layout::DescribeSetting<&GridLayoutGroup::startAxis>(c, "startAxis")
+        .Doc("`Axis.Horizontal` fills each row first, left to right; `Axis.Vertical` each column, top down.");
+    Layout::DescribeSetting<&GridLayoutGroup::constraint>(c, "constraint")
+        .Doc("What fixes the number of columns or rows, a `GridConstraint`; flexible by default.");
+    Layout::DescribeSetting<&GridLayoutGroup::constraintCount>(c, "constraintCount")
+        .Doc("The columns or rows that a fixed constraint asks for, held to 1 and the number of children; 2.");
 }
 VORPEL_REGISTER_TOOLKIT(GridLayoutGroup);
 

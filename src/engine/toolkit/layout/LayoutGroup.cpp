@@ -5,15 +5,21 @@
 namespace vorpel {
 
 void Padding::Describe(Class<Padding>& c) {
-    c.Field<&Padding::left>("left", Authored | Scripted);
-    c.Field<&Padding::right>("right", Authored | Scripted);
-    c.Field<&Padding::top>("top", Authored | Scripted);
-    c.Field<&Padding::bottom>("bottom", Authored | Scripted);
+    c.Doc("Room that a layout group leaves free along its four edges, in whole canvas units; it crosses as a table.");
+    c.Field<&Padding::left>("left", Authored | Scripted).Doc("Free room before the first column, at the left edge.");
+    c.Field<&Padding::right>("right", Authored | Scripted).Doc("Free room after the last column, at the right edge.");
+    c.Field<&Padding::top>("top", Authored | Scripted).Doc("Free room above the first row, at the top edge.");
+    c.Field<&Padding::bottom>("bottom", Authored | Scripted).Doc("Free room below the last row, at the bottom edge.");
 }
 
 void LayoutGroup::Describe(Class<LayoutGroup, LayoutController>& c) {
-    Layout::DescribeSetting<&LayoutGroup::padding>(c, "padding");
-    Layout::DescribeSetting<&LayoutGroup::childAlignment>(c, "childAlignment");
+    c.Doc(
+        "Places the active children of its object, anchored at its top left; showing or hiding one lays them out "
+        "again.");
+    Layout::DescribeSetting<&LayoutGroup::padding>(c, "padding")
+        .Doc("The room left free at its edges, a `Padding`; assign the whole table for a change to count.");
+    Layout::DescribeSetting<&LayoutGroup::childAlignment>(c, "childAlignment")
+        .Doc("Where the children sit in spare room, a `TextAnchor`; upper left by default.");
 }
 VORPEL_REGISTER_TOOLKIT(LayoutGroup);
 

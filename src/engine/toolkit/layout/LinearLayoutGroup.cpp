@@ -3,14 +3,30 @@
 namespace vorpel {
 
 void LinearLayoutGroup::Describe(Class<LinearLayoutGroup, LayoutGroup>& c) {
-    Layout::DescribeSetting<&LinearLayoutGroup::spacing>(c, "spacing");
-    Layout::DescribeSetting<&LinearLayoutGroup::childControlWidth>(c, "childControlWidth");
-    Layout::DescribeSetting<&LinearLayoutGroup::childControlHeight>(c, "childControlHeight");
-    Layout::DescribeSetting<&LinearLayoutGroup::childForceExpandWidth>(c, "childForceExpandWidth");
-    Layout::DescribeSetting<&LinearLayoutGroup::childForceExpandHeight>(c, "childForceExpandHeight");
+    c.Doc(
+        "Lines its children up: each gets its least room, they grow together to what they prefer, the flexible take "
+        "the rest.");
+    Layout::DescribeSetting<&LinearLayoutGroup::spacing>(c, "spacing")
+        .Doc("The gap between neighbouring children, in canvas units.");
+    Layout::DescribeSetting<&LinearLayoutGroup::childControlWidth>(c, "childControlWidth")
+        .Doc("True resizes each child's width to its room; false keeps its width and aligns it there.");
+    Layout::DescribeSetting<&LinearLayoutGroup::childControlHeight>(c, "childControlHeight")
+        .Doc("True resizes each child's height to its room; false keeps its height and aligns it there.");
+    Layout::DescribeSetting<&LinearLayoutGroup::childForceExpandWidth>(c, "childForceExpandWidth")
+        .Doc("True counts every child as flexible in width, so spare width is shared; true by default.");
+    Layout::DescribeSetting<&LinearLayoutGroup::childForceExpandHeight>(c, "childForceExpandHeight")
+        .Doc("True counts every child as flexible in height, so spare height is shared; true by default.");
 }
 VORPEL_REGISTER_TOOLKIT(LinearLayoutGroup);
+
+void HorizontalLayoutGroup::Describe(Class<HorizontalLayoutGroup, LinearLayoutGroup>& c) {
+    c.Doc("A linear layout group that lines its children up in one row, from left to right.");
+}
 VORPEL_REGISTER_TOOLKIT(HorizontalLayoutGroup);
+
+void VerticalLayoutGroup::Describe(Class<VerticalLayoutGroup, LinearLayoutGroup>& c) {
+    c.Doc("A linear layout group that lines its children up in one column, from the top down.");
+}
 VORPEL_REGISTER_TOOLKIT(VerticalLayoutGroup);
 
 LayoutWish LinearLayoutGroup::Measure(Axis axis) {

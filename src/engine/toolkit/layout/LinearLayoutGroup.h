@@ -45,11 +45,15 @@ private:
 
 class HorizontalLayoutGroup : public LinearLayoutGroup {
 public:
+    static void Describe(Class<HorizontalLayoutGroup, LinearLayoutGroup>& c);
+
     HorizontalLayoutGroup() : LinearLayoutGroup(Axis::Horizontal) {}
 };
 
 class VerticalLayoutGroup : public LinearLayoutGroup {
 public:
+    static void Describe(Class<VerticalLayoutGroup, LinearLayoutGroup>& c);
+
     VerticalLayoutGroup() : LinearLayoutGroup(Axis::Vertical) {}
 };
 
