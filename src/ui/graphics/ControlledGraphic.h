@@ -67,10 +67,18 @@ protected:
 
     template <class T>
     static void DescribePicture(Class<T, Base>& c) {
-        c.template Field<&ControlledPicture::alphaTex>("_alphaTex", Authored);
-        c.template Field<&ControlledPicture::selfMask>("selfMask", Authored);
-        c.template Property<&ControlledPicture::AlphaTex, &ControlledPicture::SetAlphaTex>("alphaTex");
-        c.template Method<&T::ChangeGray>("ChangeGray");
+        c.template Field<&ControlledPicture::alphaTex>("_alphaTex", Authored)
+            .Doc(
+                "A texture whose red channel is the picture's alpha, for pictures stored without one; unset, the "
+                "texture's own.");
+        c.template Field<&ControlledPicture::selfMask>("selfMask", Authored)
+            .Doc("A texture whose alpha is stretched over the whole mesh and cuts it, as the graphic wakes.");
+        c.template Property<&ControlledPicture::AlphaTex, &ControlledPicture::SetAlphaTex>("alphaTex")
+            .Doc("The texture whose red channel gives the picture's alpha; nil uses the picture's own alpha.");
+        c.template Method<&T::ChangeGray>("ChangeGray")
+            .Doc("gray",
+                 "Greys it by its material: 1 grey, 2 a flatter grey, 0 or any other its colours, -1 no material of "
+                 "its own.");
     }
 
     void OnPopulateMesh(VertexBuffer& vh) override {

@@ -14,8 +14,12 @@ struct Corner {
 } // namespace
 
 void TCircleCornerImage::Describe(Class<TCircleCornerImage, TImage>& c) {
-    c.Field<&TCircleCornerImage::smoothDelta>("smoothDelta", Authored).Range(4, 10);
-    c.Field<&TCircleCornerImage::radius>("radius", Authored);
+    c.Doc("An image whose sprite is drawn with round corners; without a sprite it draws as a plain `TImage`.");
+    c.Field<&TCircleCornerImage::smoothDelta>("smoothDelta", Authored)
+        .Range(4, 10)
+        .Doc("Vertices to a radian of each corner's arc: more is smoother. 4 by default.");
+    c.Field<&TCircleCornerImage::radius>("radius", Authored)
+        .Doc("The radius of each corner, in canvas units; 20 by default.");
 }
 VORPEL_REGISTER(TCircleCornerImage);
 

@@ -3,8 +3,13 @@
 namespace vorpel {
 
 void TGraphic::Describe(Class<TGraphic, Graphic>& c) {
-    c.Field<&TGraphic::alphaTex>("_alphaTex", Authored);
-    c.Property<&TGraphic::GetTexture, &TGraphic::SetTexture>("_texture", Authored);
+    c.Doc(
+        "A base for graphics that make their own mesh: it carries a texture and a shared material, and draws nothing "
+        "itself.");
+    c.Field<&TGraphic::alphaTex>("_alphaTex", Authored)
+        .Doc("A texture whose red channel is the picture's alpha, for pictures stored without one.");
+    c.Property<&TGraphic::GetTexture, &TGraphic::SetTexture>("_texture", Authored)
+        .Doc("The texture it draws with; unset, plain white.");
 }
 VORPEL_REGISTER(TGraphic);
 

@@ -7,14 +7,31 @@ namespace vorpel {
 Static<Callback<Value(TImage::OptionalName)>> TImage::getValueFunc;
 
 void TImage::Describe(Class<TImage, TXImage>& c) {
-    c.Property<&TImage::SpriteName, &TImage::SetSpriteName>("spriteName");
-    c.Field<&TImage::onSpriteLoaded>("onSpriteLoaded", Writable);
-    c.Field<&TImage::isUseMultiLanguage>("isUseMultiLanguage", Authored | Scripted);
-    c.Field<&TImage::checkNativeSize>("checkNativeSize", Authored | Scripted);
-    c.Field<&TImage::getValueFunc>("getValueFunc");
-    c.Method<&TImage::SetPivot>("SetPivot");
-    c.Method<&TImage::SetRatioSize>("SetRatioSize");
-    c.StaticMethod("ClearCache", [] {}); // The loader keeps the cache. Scripts still call this.
+    c.Doc(
+        "An image that loads its sprite by name and stays hidden until it has come; sizings asked for meanwhile follow "
+        "the load.");
+    c.Property<&TImage::SpriteName, &TImage::SetSpriteName>("spriteName")
+        .Doc(
+            "The sprite's name, localised; setting one hides the image until it loads, and nil or \"\" hides it and "
+            "releases it.");
+    c.Field<&TImage::onSpriteLoaded>("onSpriteLoaded", Writable)
+        .Doc("Called with nothing each time a sprite that `spriteName` asked for has come and shows.");
+    c.Field<&TImage::isUseMultiLanguage>("isUseMultiLanguage", Authored | Scripted)
+        .Doc("True has every name go through `getValueFunc` first, the authored sprite's as the image starts.");
+    c.Field<&TImage::checkNativeSize>("checkNativeSize", Authored | Scripted)
+        .Doc("True gives the image its sprite's pixel size after each load; `SetNativeSize` while hidden sets it.");
+    c.Field<&TImage::getValueFunc>("getValueFunc")
+        .Doc(
+            "The localisation hook of all images: `getValueFunc(name)` gives the name for the player's language, or "
+            "nil.");
+    c.Method<&TImage::SetPivot>("SetPivot")
+        .Doc("Gives the rectangle the sprite's pivot, now or, while the image is hidden, after each load.");
+    c.Method<&TImage::SetRatioSize>("SetRatioSize")
+        .Doc("width, height",
+             "Takes the largest size within `width` by `height` that keeps the sprite's proportions; hidden, after "
+             "each load.");
+    c.StaticMethod("ClearCache", [] {}) // The loader keeps the cache. Scripts still call this.
+        .Doc("Does nothing: the loader keeps the cache, and an image gives its sprite back as it changes or goes.");
 }
 VORPEL_REGISTER(TImage);
 

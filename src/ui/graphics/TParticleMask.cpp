@@ -14,9 +14,13 @@ Static<Ref<Material>> particleMaskMaterial;
 } // namespace
 
 void TParticleMask::Describe(Class<TParticleMask, UIBehaviour>& c) {
+    c.Doc(
+        "Marks its rectangle in the stencil buffer, so that effects drawn after it with a masked shader show only "
+        "there.");
     c.Requires<MeshFilter>();
     c.Requires<MeshRenderer>();
-    c.Field<&TParticleMask::renderQueue>("renderQueue", Authored);
+    c.Field<&TParticleMask::renderQueue>("renderQueue", Authored)
+        .Doc("Above 0, the sorting order at which its quad marks the stencil; 0 keeps the renderer's own.");
 }
 VORPEL_REGISTER(TParticleMask);
 

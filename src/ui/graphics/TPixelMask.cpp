@@ -15,10 +15,18 @@ Vector4 ToVector(const Rect& rect) {
 } // namespace
 
 void TPixelMask::Describe(Class<TPixelMask, TRawImage>& c) {
-    c.Field<&TPixelMask::fade>("fade", Authored).Label("上下左右的fade距离,0-1");
-    c.Field<&TPixelMask::fadePower>("fadePower", Authored);
-    c.Field<&TPixelMask::showMaskGraphic>("showMaskGraphic", Authored);
-    c.Field<&TPixelMask::use3DMask>("use3DMask", Authored);
+    c.Doc(
+        "Clips the framework graphics below it to its texture's alpha and the hits on them to its rectangle; it draws "
+        "nothing.");
+    c.Field<&TPixelMask::fade>("fade", Authored)
+        .Label("上下左右的fade距离,0-1")
+        .Doc("How far in the top, bottom, left and right edges fade out, each 0–1 of the mask; all 0, a hard edge.");
+    c.Field<&TPixelMask::fadePower>("fadePower", Authored)
+        .Doc("The exponent of each edge's fade, in the order of `fade`; 0 counts as 1, a straight ramp.");
+    c.Field<&TPixelMask::showMaskGraphic>("showMaskGraphic", Authored)
+        .Doc("Kept from the template and read by nothing: the mask never draws its own texture.");
+    c.Field<&TPixelMask::use3DMask>("use3DMask", Authored)
+        .Doc("True clips what lies before or behind the mask as the camera sees it, without edge fades.");
 }
 VORPEL_REGISTER(TPixelMask);
 

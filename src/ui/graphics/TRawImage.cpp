@@ -3,6 +3,7 @@
 namespace vorpel {
 
 void TRawImage::Describe(Class<TRawImage, RawImage>& c) {
+    c.Doc("A raw image that shares materials, greys out and is clipped by pixel masks above it.");
     DescribePicture(c);
 }
 VORPEL_REGISTER(TRawImage);

@@ -4,7 +4,11 @@
 
 namespace vorpel {
 
-void TRendererMaskItem::Describe(Class<TRendererMaskItem, Behaviour>&) {}
+void TRendererMaskItem::Describe(Class<TRendererMaskItem, Behaviour>& c) {
+    c.Doc(
+        "Lets a pixel mask above clip the renderer on its object, which draws with the UI's shader until the item "
+        "goes.");
+}
 VORPEL_REGISTER(TRendererMaskItem);
 
 void TRendererMaskItem::SetMaterialDirty() {
@@ -28,7 +32,9 @@ void TRendererMaskItem::OnDestroy() {
     render->SetSharedMaterial(authored ? authored : TEffectUtils::DefaultGraphicMaterial());
 }
 
-void TRendererMaskGroup::Describe(Class<TRendererMaskGroup, Behaviour>&) {}
+void TRendererMaskGroup::Describe(Class<TRendererMaskGroup, Behaviour>& c) {
+    c.Doc("Gives a `TRendererMaskItem` to every renderer on or below its object, inactive ones too, as it wakes.");
+}
 VORPEL_REGISTER(TRendererMaskGroup);
 
 void TRendererMaskGroup::Awake() {

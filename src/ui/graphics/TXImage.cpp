@@ -3,10 +3,20 @@
 namespace vorpel {
 
 void TXImage::Describe(Class<TXImage, UIImage>& c) {
+    c.Doc("A sprite image that shares materials, greys out, is clipped by pixel masks and can mirror a half picture.");
     DescribePicture(c);
-    c.Field<&TXImage::flipLR>("flipLR", Authored | Scripted);
-    c.Field<&TXImage::flipBT>("flipBT", Authored | Scripted);
-    c.Method<&TXImage::SetSprite>("SetSprite");
+    c.Field<&TXImage::flipLR>("flipLR", Authored | Scripted)
+        .Doc(
+            "The sprite is the left half: it is squeezed into the left and mirrored into the right at the next "
+            "rebuild.");
+    c.Field<&TXImage::flipBT>("flipBT", Authored | Scripted)
+        .Doc(
+            "The sprite is the bottom half: it is squeezed into the bottom and mirrored into the top at the next "
+            "rebuild.");
+    c.Method<&TXImage::SetSprite>("SetSprite")
+        .Doc(
+            "value",
+            "Shows the sprite `value` and takes its alpha texture; nil clears the sprite and keeps the alpha texture.");
 }
 VORPEL_REGISTER(TXImage);
 

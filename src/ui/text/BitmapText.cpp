@@ -3,12 +3,17 @@
 namespace vorpel {
 
 void BitmapTextFont::Describe(Class<BitmapTextFont, Behaviour>& c) {
-    c.Field<&BitmapTextFont::fontAtlas>("fontAtlas", Authored);
-    c.Field<&BitmapTextFont::font>("font", Authored);
+    c.Doc("Pairs a font with the sprite that its glyphs are cut from, for `BitmapText` to draw with.");
+    c.Field<&BitmapTextFont::fontAtlas>("fontAtlas", Authored).Doc("The sprite whose texture holds the glyphs.");
+    c.Field<&BitmapTextFont::font>("font", Authored).Doc("The font whose glyph boxes and advances lay the text out.");
 }
 
 void BitmapText::Describe(Class<BitmapText, Text>& c) {
-    c.Field<&BitmapText::m_bitmapFont>("m_bitmapFont", Authored);
+    c.Doc(
+        "A plain toolkit text that takes its font and its texture from a `BitmapTextFont`; without one it draws "
+        "nothing.");
+    c.Field<&BitmapText::m_bitmapFont>("m_bitmapFont", Authored)
+        .Doc("The bitmap font it draws with; its font is taken as the text wakes.");
 }
 
 VORPEL_REGISTER(BitmapTextFont);

@@ -6,17 +6,35 @@
 namespace vorpel {
 
 void RichText::Describe(Class<RichText, TText>& c) {
+    c.Doc(
+        "A text with pictures: each picture tag of `richText` leaves a square gap, and a child image is put over it.");
     // Authored, so that a clone takes over the images that were cloned with it.
-    c.Field<&RichText::images>("images", Authored | Scripted).Hidden();
+    c.Field<&RichText::images>("images", Authored | Scripted)
+        .Hidden()
+        .Doc("The child images that show the pictures, reused in order; those not needed are inactive.");
     c.Property(
-        "richText", [](RichText& self) { return self.GetRichText(); },
-        [](RichText& self, std::optional<std::string> value) { self.SetRichText(value.value_or("")); },
-        Authored | Scripted);
+         "richText", [](RichText& self) { return self.GetRichText(); },
+         [](RichText& self, std::optional<std::string> value) { self.SetRichText(value.value_or("")); },
+         Authored | Scripted)
+        .Doc(
+            "The text with picture tags, U+2259, a sprite name, an optional comma and y offset, U+2259; it replaces "
+            "`text`.");
 }
 
 void EmojiRichText::Describe(Class<EmojiRichText, RichText>& c) {
-    c.Method<&EmojiRichText::GetTextHeight>("GetTextHeight");
-    c.Method<&EmojiRichText::GetTextSize>("GetTextSize");
+    c.Doc("A rich text that measures a text with its picture tags, each counting as one ideographic space.");
+    c.Method<&EmojiRichText::GetTextHeight>("GetTextHeight")
+        .Doc(
+            "measured",
+            "The height `measured` would take in the dynamic font, tags as written, wrapped at the rectangle's width.");
+    c.Method<&EmojiRichText::GetTextSize>("GetTextSize")
+        .Doc("measured, maxWidth, minHeight",
+             "The size of `measured` with each picture tag as one space: its width up to `maxWidth`, at least "
+             "`minHeight` tall.");
+}
+
+void EmojiInputRichText::Describe(Class<EmojiInputRichText, RichText>& c) {
+    c.Doc("Shows what players type with pictures for their emoji; `text` and `richText` both take the raw text.");
 }
 
 VORPEL_REGISTER(RichText);

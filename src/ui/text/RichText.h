@@ -48,7 +48,7 @@ public:
 /// Shows what players type, with sprites for their emoji. Its `text` and `richText` both take the raw text.
 class EmojiInputRichText : public RichText {
 public:
-    static void Describe(Class<EmojiInputRichText, RichText>&) {}
+    static void Describe(Class<EmojiInputRichText, RichText>& c);
 
     void SetText(std::string value) override;
     void SetRichText(std::string value) override;

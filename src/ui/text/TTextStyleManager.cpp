@@ -15,13 +15,24 @@ const Preset* FindPreset(const std::vector<Ref<Preset>>& presets, int id) {
 Static<Ref<TTextStyleManager>> TTextStyleManager::instance;
 
 void TTextStyleManager::Describe(Class<TTextStyleManager, Behaviour>& c) {
-    c.Field<&TTextStyleManager::instance>("instance", Readable);
-    c.Field<&TTextStyleManager::styles>("styles", Authored | Scripted);
-    c.Field<&TTextStyleManager::colors>("colors", Authored | Scripted);
-    c.Method<&TTextStyleManager::SetStyle>("SetStyle");
-    c.Method<&TTextStyleManager::SetColor>("SetColor");
-    c.Method<&TTextStyleManager::GetColor>("GetColor");
-    c.Method<&TTextStyleManager::GetColor>("GetStyleColor");
+    c.Doc(
+        "The text styles and colours that designers made, applied by 1-based number; without one in the scene nothing "
+        "is applied.");
+    c.Field<&TTextStyleManager::instance>("instance", Readable)
+        .Doc("The manager that woke last; nil when there is none.");
+    c.Field<&TTextStyleManager::styles>("styles", Authored | Scripted)
+        .Doc("The `TTextStyle` patterns by number: the first entry, number 0, is never used.");
+    c.Field<&TTextStyleManager::colors>("colors", Authored | Scripted)
+        .Doc("The `TTextStyleColor` presets by number: the first entry, number 0, is never used.");
+    c.Method<&TTextStyleManager::SetStyle>("SetStyle")
+        .Doc("id, com",
+             "Applies style `id` to the text `com` and records it in `fontStyleID`; an unknown `id` is logged.");
+    c.Method<&TTextStyleManager::SetColor>("SetColor")
+        .Doc("id, com", "Applies colour preset `id` to the text `com`; an unknown `id` is logged as an error.");
+    c.Method<&TTextStyleManager::GetColor>("GetColor")
+        .Doc("id", "The colour of preset `id`; white when there is no manager or no such preset.");
+    c.Method<&TTextStyleManager::GetColor>("GetStyleColor")
+        .Doc("id", "The same as `GetColor`: the colour of preset `id`, else white.");
 }
 
 VORPEL_REGISTER(TTextStyleManager);

@@ -6,18 +6,30 @@
 namespace vorpel {
 
 void TypewriterEffect::Describe(Class<TypewriterEffect, Behaviour>& c) {
-    c.Field<&TypewriterEffect::charsPerSecond>("charsPerSecond", Authored | Scripted);
-    c.Field<&TypewriterEffect::charsPerSecondFast>("charsPerSecondFast", Authored);
-    c.Field<&TypewriterEffect::mLabel>("mLabel", Authored);
-    c.Property<&TypewriterEffect::Label>("mLabel");
-    c.Field<&TypewriterEffect::mActive>("isActive", Readable);
-    c.Field<&TypewriterEffect::onFinish>("onFinish", Writable);
-    c.Method<&TypewriterEffect::SetFullText>("SetFullText");
-    c.Method<&TypewriterEffect::SetFullTextWithTime>("SetFullTextWithTime");
-    c.Method<&TypewriterEffect::ResetToBeginning>("ResetToBeginning");
-    c.Method<&TypewriterEffect::Restart>("Restart");
-    c.Method<&TypewriterEffect::Finish>("Finish");
-    c.Method<&TypewriterEffect::OnDestroy>("OnDestroy");
+    c.Doc("Reveals a text in the `TText` beside it a character at a time, in real time; enabling it starts over.");
+    c.Field<&TypewriterEffect::charsPerSecond>("charsPerSecond", Authored | Scripted)
+        .Doc("How many UTF-16 units it reveals a second, at least 1; 15 by default. Markup shows at once.");
+    c.Field<&TypewriterEffect::charsPerSecondFast>("charsPerSecondFast", Authored)
+        .Doc("The rate that `Finish` switches to; 100 by default.");
+    c.Field<&TypewriterEffect::mLabel>("mLabel", Authored)
+        .Doc("The text it writes into; unset, the `TText` on its own object.");
+    c.Property<&TypewriterEffect::Label>("mLabel").Doc(
+        "The text it writes into, found on its own object when unset; nil when there is none.");
+    c.Field<&TypewriterEffect::mActive>("isActive", Readable)
+        .Doc("True while a reveal runs: from enabling or a restart until the whole text shows.");
+    c.Field<&TypewriterEffect::onFinish>("onFinish", Writable).Doc("Called with nothing once the whole text shows.");
+    c.Method<&TypewriterEffect::SetFullText>("SetFullText")
+        .Doc("text", "Sets what is to be revealed, markup included; it does not start a reveal.");
+    c.Method<&TypewriterEffect::SetFullTextWithTime>("SetFullTextWithTime")
+        .Doc("text, time",
+             "Sets the text and a rate that reveals it in about `time` seconds; it does not start a reveal.");
+    c.Method<&TypewriterEffect::ResetToBeginning>("ResetToBeginning")
+        .Doc("Starts the reveal over from nothing, at the fast rate if one was running.");
+    c.Method<&TypewriterEffect::Restart>("Restart").Doc(
+        "Starts the reveal over from nothing at the present rate, if it has a text to write into.");
+    c.Method<&TypewriterEffect::Finish>("Finish").Doc(
+        "Hurries a running reveal to `charsPerSecondFast`, which stays until `charsPerSecond` is set again.");
+    c.Method<&TypewriterEffect::OnDestroy>("OnDestroy").Doc("Drops `onFinish`, as destroying the component does.");
 }
 
 VORPEL_REGISTER(TypewriterEffect);

@@ -8,9 +8,11 @@
 namespace vorpel {
 
 void UrlText::Describe(Class<UrlText, TText>& c) {
+    c.Doc("A text with links written `<url=value>words</url>`: the words show, and a click on them reports the value.");
     c.Property(
-        "OnClick", [](UrlText& self) { return self.OnClick->calls; },
-        [](UrlText& self, std::vector<AuthoredCall> calls) { self.OnClick->calls = std::move(calls); }, Authored);
+         "OnClick", [](UrlText& self) { return self.OnClick->calls; },
+         [](UrlText& self, std::vector<AuthoredCall> calls) { self.OnClick->calls = std::move(calls); }, Authored)
+        .Doc("The calls the template lists, each given the clicked link's value, such as `https://...`, as text.");
 }
 
 VORPEL_REGISTER(UrlText);

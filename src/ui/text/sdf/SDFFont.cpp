@@ -23,25 +23,44 @@ std::span<Vertex> Duplicate(Geometry& mesh) {
 } // namespace
 
 void SDFCharInfo::Describe(Class<SDFCharInfo>& c) {
-    c.Field<&SDFCharInfo::id>("id", Authored);
-    c.Field<&SDFCharInfo::uv>("uv", Authored);
-    c.Field<&SDFCharInfo::vert>("vert", Authored);
-    c.Field<&SDFCharInfo::advance>("advance", Authored);
+    c.Doc("One glyph of a distance-field font, in font units.");
+    c.Field<&SDFCharInfo::id>("id", Authored).Doc("The UTF-16 unit it draws.");
+    c.Field<&SDFCharInfo::uv>("uv", Authored)
+        .Doc("Where it lies in the atlas, in texture coordinates; a negative x or y means it has no picture.");
+    c.Field<&SDFCharInfo::vert>("vert", Authored)
+        .Doc("Its box from the pen and the top of the line, y upwards, in font units.");
+    c.Field<&SDFCharInfo::advance>("advance", Authored).Doc("How far the pen moves on after it, in font units.");
 }
 
 void SDFFont::Describe(Class<SDFFont, Object>& c) {
-    c.Field<&SDFFont::texture>("texture", Authored);
-    c.Field<&SDFFont::lineHeight>("lineHeight", Authored);
-    c.Field<&SDFFont::pointSize>("pointSize", Authored);
-    c.Field<&SDFFont::atlasSize>("atlasSize", Authored);
-    c.Field<&SDFFont::baseline>("baseline", Authored);
-    c.Field<&SDFFont::ascender>("ascender", Authored);
-    c.Field<&SDFFont::descender>("descender", Authored);
-    c.Field<&SDFFont::centerLine>("centerLine", Authored);
-    c.Field<&SDFFont::underLine>("underLine", Authored);
-    c.Field<&SDFFont::underLineSize>("underLineSize", Authored);
-    c.Field<&SDFFont::sOffset>("sOffset", Authored);
-    c.Property<&SDFFont::CharInfos, &SDFFont::SetCharInfos>("charInfos", Authored);
+    c.Doc(
+        "A fixed set of glyphs stored as distance fields: one atlas is sharp at every size, and an outline costs one "
+        "mesh copy.");
+    c.Field<&SDFFont::texture>("texture", Authored).Doc("The atlas of distance fields that every glyph is cut from.");
+    c.Field<&SDFFont::lineHeight>("lineHeight", Authored)
+        .Doc("The distance from line to line, in font units, before a text's line spacing.");
+    c.Field<&SDFFont::pointSize>("pointSize", Authored)
+        .Doc("The font size at which a font unit is a unit of the text's rectangle.");
+    c.Field<&SDFFont::atlasSize>("atlasSize", Authored)
+        .Doc("The atlas's width in texels; kept for tools, since the layout ignores it.");
+    c.Field<&SDFFont::baseline>("baseline", Authored)
+        .Doc("The baseline, in font units; kept for tools, since the layout ignores it.");
+    c.Field<&SDFFont::ascender>("ascender", Authored)
+        .Doc("The height above the baseline, in font units; kept for tools, since the layout ignores it.");
+    c.Field<&SDFFont::descender>("descender", Authored)
+        .Doc("The depth below the baseline, in font units; kept for tools, since the layout ignores it.");
+    c.Field<&SDFFont::centerLine>("centerLine", Authored)
+        .Doc("The height of a strike-through, in font units; kept for tools, since the layout ignores it.");
+    c.Field<&SDFFont::underLine>("underLine", Authored)
+        .Doc("The height of an underline, in font units; kept for tools, since the layout ignores it.");
+    c.Field<&SDFFont::underLineSize>("underLineSize", Authored)
+        .Doc("The thickness of an underline, in font units; kept for tools, since the layout ignores it.");
+    c.Field<&SDFFont::sOffset>("sOffset", Authored)
+        .Doc("Moves every glyph by this much, in font units; x widens and y lowers the measured text too.");
+    c.Property<&SDFFont::CharInfos, &SDFFont::SetCharInfos>("charInfos", Authored)
+        .Doc(
+            "Every glyph, a list of `SDFCharInfo`; a character without one makes the text fall back to the dynamic "
+            "font.");
 }
 
 VORPEL_REGISTER(SDFFont);
