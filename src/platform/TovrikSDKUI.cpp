@@ -28,14 +28,24 @@ Static<Ref<TovrikSDKUI>> theOverlay;
 } // namespace
 
 void TovrikSDKUI::Describe(Class<TovrikSDKUI, Behaviour>& c) {
-    c.Field<&TovrikSDKUI::alertWindow>("alertWindow", Authored);
-    c.Field<&TovrikSDKUI::lbTitle>("lbTitle", Authored);
-    c.Field<&TovrikSDKUI::lbContent>("lbContent", Authored);
-    c.Field<&TovrikSDKUI::btn1>("btn1", Authored);
-    c.Field<&TovrikSDKUI::btn2>("btn2", Authored);
-    c.Field<&TovrikSDKUI::root>("root", Authored);
-    c.Field<&TovrikSDKUI::notchAdjust>("notchAdjust", Authored);
-    c.Field<&TovrikSDKUI::splash>("splash", Authored);
+    c.Doc(
+        "The splash screen and alert of start-up, made from the resources' template \"TovrikSDKUI\"; no script needs "
+        "it.");
+    c.Field<&TovrikSDKUI::alertWindow>("alertWindow", Authored)
+        .Doc("The alert's window, hidden as the overlay wakes and shown by an alert.");
+    c.Field<&TovrikSDKUI::lbTitle>("lbTitle", Authored).Doc("The text that shows an alert's title.");
+    c.Field<&TovrikSDKUI::lbContent>("lbContent", Authored)
+        .Doc("The text that shows an alert's message; the panel grows with it, from 400 to 900 units tall.");
+    c.Field<&TovrikSDKUI::btn1>("btn1", Authored)
+        .Doc("The first button, always shown; its child text \"lb_des\" gets the label, \"确定\" when none is given.");
+    c.Field<&TovrikSDKUI::btn2>("btn2", Authored)
+        .Doc("The second button, shown only when the alert gives it a label; its child text is \"lb_des\".");
+    c.Field<&TovrikSDKUI::root>("root", Authored)
+        .Doc("The alert's panel, 600 units wide, whose height follows the message.");
+    c.Field<&TovrikSDKUI::notchAdjust>("notchAdjust", Authored)
+        .Doc("Moved 60 units down from the top on screens more than twice as tall as wide.");
+    c.Field<&TovrikSDKUI::splash>("splash", Authored)
+        .Doc("The splash image, which shows the resources' texture \"static_splash_bg\" and hides without it.");
 }
 VORPEL_REGISTER(TovrikSDKUI);
 

@@ -34,12 +34,24 @@ std::string TrackingHost() {
 } // namespace
 
 void TovrikUserCenter::Describe(Class<TovrikUserCenter, Object>& c) {
-    c.Field<&TovrikUserCenter::_appid>("_appid", Authored | Scripted);
-    c.Field<&TovrikUserCenter::_clientkey>("_clientkey", Authored | Scripted);
-    c.Field<&TovrikUserCenter::appid>("appid");
-    c.Field<&TovrikUserCenter::clientkey>("clientkey");
-    c.Method<&TovrikUserCenter::TryInit>("TryInit");
-    c.Method<&TovrikUserCenter::TrackPreLogin>("TrackPreLogin");
+    c.Doc(
+        "The account service's id and key, and the signed report that a client has started; as an asset, the build's "
+        "two values.");
+    c.Field<&TovrikUserCenter::_appid>("_appid", Authored | Scripted)
+        .Doc("The asset's application id, which `TryInit` copies into `appid`; `vorpel pack` takes it from game.json.");
+    c.Field<&TovrikUserCenter::_clientkey>("_clientkey", Authored | Scripted)
+        .Doc("The asset's client key, which `TryInit` copies into `clientkey`; a secret, never logged.");
+    c.Field<&TovrikUserCenter::appid>("appid").Doc(
+        "The application id that requests to the account service carry; empty until `TryInit`.");
+    c.Field<&TovrikUserCenter::clientkey>("clientkey")
+        .Doc("The key that signs requests, first in the text whose MD5 is the \"sig\"; a secret, never logged.");
+    c.Method<&TovrikUserCenter::TryInit>("TryInit").Doc(
+        "Takes id and key from the resources' asset \"TovrikUserCenterConfig\" unless there is an id; without it, an "
+        "error.");
+    c.Method<&TovrikUserCenter::TrackPreLogin>("TrackPreLogin")
+        .Doc(
+            "ename, eid, einfo, ext",
+            "Posts the signed event `ename` numbered `eid` to the first \"logdata_url\"; failures go only to the log.");
 }
 VORPEL_REGISTER(TovrikUserCenter);
 

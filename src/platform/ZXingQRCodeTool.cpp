@@ -43,10 +43,21 @@ bool Fits(int start, int length, int available) {
 } // namespace
 
 void ZXingQRCodeTool::Describe(Class<ZXingQRCodeTool, Behaviour>& c) {
-    c.Method<&ZXingQRCodeTool::CreateQRCode>("CreateQRCode");
-    c.Method<&ZXingQRCodeTool::CreateQRCodeOfSize>("CreateQRCode");
-    c.Method<&ZXingQRCodeTool::CreateTex>("CreateTex");
-    c.Method<&ZXingQRCodeTool::SaveToPath>("SaveToPath");
+    c.Doc(
+        "Makes QR codes as black and white textures, alone or drawn into a copy of a picture, and saves them as PNG.");
+    c.Method<&ZXingQRCodeTool::CreateQRCode>("CreateQRCode")
+        .Doc("QRResult",
+             "A 200 by 200 texture of the code of `QRResult`, at low error correction; nil or \"\", a blank one.");
+    c.Method<&ZXingQRCodeTool::CreateQRCodeOfSize>("CreateQRCode")
+        .Doc("QRResult, width, height",
+             "A texture of the code of `QRResult` at medium correction, `width` by `height` or larger where it needs "
+             "room.");
+    c.Method<&ZXingQRCodeTool::CreateTex>("CreateTex")
+        .Doc("qr, org, x, y, w, h",
+             "A copy of `org` with the code of `qr` in `w` by `h` texels at (`x`, `y`) from the bottom left; outside, "
+             "an error.");
+    c.Method<&ZXingQRCodeTool::SaveToPath>("SaveToPath")
+        .Doc("tex, path", "Writes `tex` as PNG to the file `path`, replacing one there; the folder must exist.");
 }
 VORPEL_REGISTER(ZXingQRCodeTool);
 

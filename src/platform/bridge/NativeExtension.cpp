@@ -85,10 +85,19 @@ Value KeptDeviceId(const ArgumentArray& args) {
 } // namespace
 
 void NativeExtension::Describe(Class<NativeExtension, NativeExtensionBase>& c) {
-    c.Property<&NativeExtension::Instance>("instance");
-    c.Method<&NativeExtension::TryCall>("TryCall");
-    c.Method<&NativeExtension::GetValue>("GetValue");
-    c.StaticMethod("IsFunc", [](const JavaText& funcName) { return Instance().isFuncNative(funcName); });
+    c.Doc(
+        "The bridge to the Java side: name an operation and pass a list; it lives on \"Receiver\", through soft "
+        "restarts.");
+    c.Property<&NativeExtension::Instance>("instance")
+        .Doc("The bridge, made on first use on an object \"Receiver\" that outlives scene loads and restarts.");
+    c.Method<&NativeExtension::TryCall>("TryCall").Doc("method, args",
+                                                       "As `TryCallNative`, but \"GetDeviceId\" is kept in the "
+                                                       "preferences once known, and \"GetLanguage\" is the engine's.");
+    c.Method<&NativeExtension::GetValue>("GetValue")
+        .Doc("name", "The bridge's value by name, as `GetValueNative` gives it; nil for an unknown name.");
+    c.StaticMethod("IsFunc", [](const JavaText& funcName) {
+         return Instance().isFuncNative(funcName);
+     }).Doc("funcName", "Whether the bridge has a function of that name; false on every platform built here.");
 }
 VORPEL_REGISTER(NativeExtension);
 

@@ -6,12 +6,24 @@
 namespace vorpel {
 
 void NativeExtensionBase::Describe(Class<NativeExtensionBase, Behaviour>& c) {
-    c.Method<&NativeExtensionBase::IsFunc>("IsFunc");
-    c.Method<&NativeExtensionBase::TryCallNative>("TryCallNative");
-    c.Method<&NativeExtensionBase::GetValueNative>("GetValueNative");
-    c.Method<&NativeExtensionBase::isFuncNative>("isFuncNative");
-    c.Method<&NativeExtensionBase::GetMacByNetworkInterface>("GetMacByNetworkInterface");
-    c.Method<&NativeExtensionBase::InitSDKS>("InitSDKS");
+    c.Doc(
+        "The native bridge as any platform has it: the start of the services, and the way of their answers onto the "
+        "main thread.");
+    c.Method<&NativeExtensionBase::IsFunc>("IsFunc").Doc(
+        "funcName", "Whether the bridge has a function of that name; false on every platform built here.");
+    c.Method<&NativeExtensionBase::TryCallNative>("TryCallNative")
+        .Doc("method, args",
+             "Performs the bridge operation `method` with the list `args`, nil for none; an unknown one gives nil.");
+    c.Method<&NativeExtensionBase::GetValueNative>("GetValueNative")
+        .Doc("name",
+             "A value of the platform by name: \"sdk_value\" 1, \"social_type\" 0, \"sdk_name\" -1; others nil.");
+    c.Method<&NativeExtensionBase::isFuncNative>("isFuncNative")
+        .Doc("name", "Whether the platform has a function of that name; false on every platform built here.");
+    c.Method<&NativeExtensionBase::GetMacByNetworkInterface>("GetMacByNetworkInterface")
+        .Doc("The hardware address of the first network interface in upper-case hex, or \"NULL\" without one.");
+    c.Method<&NativeExtensionBase::InitSDKS>("InitSDKS")
+        .Doc("finish",
+             "Starts the services and calls `finish()` once all are ready; every later call calls it at once.");
 }
 VORPEL_REGISTER(NativeExtensionBase);
 

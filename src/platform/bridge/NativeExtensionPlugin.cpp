@@ -48,8 +48,9 @@ void NativeExtensionPlugin::PayCallback(const std::string& text) {
 }
 
 void LoginResultData::Describe(Class<LoginResultData, Record>& c) {
-    c.Constructor<>();
-    c.Field<&LoginResultData::isSuc>("isSuc");
+    c.Doc("A record of a login's outcome that scripts make and pass for themselves; nothing native reads it.");
+    c.Constructor<>().Doc("Makes a record whose `isSuc` is false.");
+    c.Field<&LoginResultData::isSuc>("isSuc").Doc("Whether the login succeeded; false until a script sets it.");
 }
 VORPEL_REGISTER(LoginResultData);
 

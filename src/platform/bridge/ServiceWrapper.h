@@ -19,8 +19,13 @@ public:
 
 protected:
     static void DescribeSingleton(Class<Self, Behaviour>& c) {
-        c.template Property<&ServiceWrapper::Instance>("instance");
-        c.template Method<&ServiceWrapper::SingtonInit>("SingtonInit");
+        constexpr std::string_view lasting =
+            scope == WrapperScope::Restart ? "it goes with a soft restart" : "it lasts through soft restarts";
+        c.template Property<&ServiceWrapper::Instance>("instance")
+            .Doc(fmt::format("The one wrapper, made on first use on an object named \"{}\"; {}.", Self::receiver,
+                             lasting));
+        c.template Method<&ServiceWrapper::SingtonInit>("SingtonInit")
+            .Doc(fmt::format("Names its object \"{}\", as the registry does once it has made it.", Self::receiver));
     }
 
     /// Scripts call an operation on the instance even where, as here, it needs nothing of it.

@@ -8,7 +8,11 @@
 namespace vorpel {
 
 void TovrikSDKAutoInit::Describe(Class<TovrikSDKAutoInit, Object>& c) {
-    c.Field<&TovrikSDKAutoInit::order>("order", Authored);
+    c.Doc(
+        "An authored asset in the resources folder \"TovrikSDKAutoInit\" that starts one service before the scripts "
+        "run.");
+    c.Field<&TovrikSDKAutoInit::order>("order", Authored)
+        .Doc("Assets start in ascending order, each without waiting for the one before; 0 by default.");
 }
 VORPEL_REGISTER(TovrikSDKAutoInit);
 

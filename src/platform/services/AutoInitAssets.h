@@ -21,6 +21,8 @@ public:
 /// The only one that keeps the scripts waiting, until the service is initialised.
 class TovrikSDK_AppLovinMAXAutoInit final : public TovrikSDKAutoInit {
 public:
+    static void Describe(Class<TovrikSDK_AppLovinMAXAutoInit, TovrikSDKAutoInit>& c);
+
     void DoInit(const Callback<void()>& finish) override;
 };
 
@@ -36,11 +38,15 @@ public:
 
 class TovrikSDK_FaceBookAutoInit final : public TovrikSDKAutoInit {
 public:
+    static void Describe(Class<TovrikSDK_FaceBookAutoInit, TovrikSDKAutoInit>& c);
+
     void DoInit(const Callback<void()>& finish) override;
 };
 
 class TovrikSDK_FirebaseAutoInit final : public TovrikSDKAutoInit {
 public:
+    static void Describe(Class<TovrikSDK_FirebaseAutoInit, TovrikSDKAutoInit>& c);
+
     void DoInit(const Callback<void()>& finish) override;
 };
 

@@ -22,9 +22,14 @@ std::string ConfiguredId() {
 } // namespace
 
 void BuglyHelper::Describe(Class<BuglyHelper>& c) {
-    c.Property<ConfiguredId<&TovrikSDK_BuglyAutoInit::androidID>>("BuglyAppIDForAndroid");
-    c.Property<ConfiguredId<&TovrikSDK_BuglyAutoInit::iOSID>>("BuglyAppIDForiOS");
-    c.Method<&BuglyHelper::SetExtra>("SetExtra");
+    c.Doc("Starts the crash-report service at start-up, and keeps the extra fields that go with every report.");
+    c.Property<ConfiguredId<&TovrikSDK_BuglyAutoInit::androidID>>("BuglyAppIDForAndroid")
+        .Doc("The service's application id for Android, from the build's auto-init asset; empty without one.");
+    c.Property<ConfiguredId<&TovrikSDK_BuglyAutoInit::iOSID>>("BuglyAppIDForiOS")
+        .Doc("The service's application id for iOS, from the build's auto-init asset; empty without one.");
+    c.Method<&BuglyHelper::SetExtra>("SetExtra")
+        .Doc("key, value",
+             "Sets the extra field `key` to `value` for every later report; starting the service empties them.");
 }
 VORPEL_REGISTER(BuglyHelper);
 

@@ -22,15 +22,25 @@ const char* StatusName(NotificationStatus status) {
 } // namespace
 
 void TovrikSDK_LocalNotificationV2::Describe(Class<V2, Behaviour>& c) {
+    c.Doc("Local notifications for scripts, all on one channel and titled with the game's name.");
     DescribeSingleton(c);
-    c.Field<&V2::channelID>("channelID");
-    c.Method<&V2::RegisterNotificationChannel>("RegisterNotificationChannel");
-    c.Method<&V2::NotificationMessage>("NotificationMessage");
-    c.Method<&V2::RealNotificationMessage>("RealNotificationMessage");
-    c.Method<&V2::CleanNotification>("CleanNotification");
-    c.Method<&V2::GetTime>("GetTime");
-    c.Method<&V2::ConvertDateTimeInt>("ConvertDateTimeInt");
-    c.Method<&V2::CheckNotificationAuthorization>("CheckNotificationAuthorization");
+    c.Field<&V2::channelID>("channelID")
+        .Doc("The channel that notifications go to: \"default\" until `RegisterNotificationChannel`.");
+    c.Method<&V2::RegisterNotificationChannel>("RegisterNotificationChannel")
+        .Doc("Makes a channel named after the application's identifier, dots as underscores, the one in use.");
+    c.Method<&V2::NotificationMessage>("NotificationMessage")
+        .Doc("identifier, message, timestamp, isRepeatDay",
+             "Schedules `message` at the Unix time `timestamp`, daily with `isRepeatDay`; a past time, nothing.");
+    c.Method<&V2::RealNotificationMessage>("RealNotificationMessage")
+        .Doc("identifier, content, date, repeat",
+             "Schedules `content` at `date`, daily with `repeat`; a past date, nothing. `identifier` is only logged.");
+    c.Method<&V2::CleanNotification>("CleanNotification")
+        .Doc("Removes the notifications shown, and cancels every scheduled one.");
+    c.Method<&V2::GetTime>("GetTime").Doc("timeStamp", "The `DateTime` of the Unix time `timeStamp`, in seconds.");
+    c.Method<&V2::ConvertDateTimeInt>("ConvertDateTimeInt").Doc("time", "The Unix time of `time`, in whole seconds.");
+    c.Method<&V2::CheckNotificationAuthorization>("CheckNotificationAuthorization")
+        .Doc("callback",
+             "A wait of one frame: this platform has nothing to ask the player, and `callback` is never called.");
 }
 VORPEL_REGISTER(TovrikSDK_LocalNotificationV2);
 
@@ -77,13 +87,21 @@ Sequence TovrikSDK_LocalNotificationV2::CheckNotificationAuthorization(Callback<
 }
 
 void TovrikSDK_LocalNotification::Describe(Class<TovrikSDK_LocalNotification, Behaviour>& c) {
+    c.Doc(
+        "The older notification wrapper, which scripts still call: it converts times, and neither schedules nor "
+        "cancels.");
     DescribeSingleton(c);
-    c.StaticMethod("CleanNotification", [] {});
+    c.StaticMethod("CleanNotification", [] {
+     }).Doc("Does nothing; `TovrikSDK_LocalNotificationV2.CleanNotification` cancels.");
     c.StaticMethod("NotificationMessage",
-                   [](const std::string& /*message*/, int /*timestamp*/, bool /*isRepeatDay*/) {});
-    c.StaticMethod("NotificationMessage", [](const std::string&, const DateTime& /*newDate*/, bool) {});
-    c.Method<&V2::GetTime>("GetTime");
-    c.Method<&V2::ConvertDateTimeInt>("ConvertDateTimeInt");
+                   [](const std::string& /*message*/, int /*timestamp*/, bool /*isRepeatDay*/) {})
+        .Doc("message, timestamp, isRepeatDay",
+             "Does nothing; `TovrikSDK_LocalNotificationV2.NotificationMessage` schedules.");
+    c.StaticMethod("NotificationMessage", [](const std::string&, const DateTime& /*newDate*/, bool) {})
+        .Doc("message, newDate, isRepeatDay",
+             "Does nothing; `TovrikSDK_LocalNotificationV2.RealNotificationMessage` schedules.");
+    c.Method<&V2::GetTime>("GetTime").Doc("timeStamp", "The `DateTime` of the Unix time `timeStamp`, in seconds.");
+    c.Method<&V2::ConvertDateTimeInt>("ConvertDateTimeInt").Doc("time", "The Unix time of `time`, in whole seconds.");
 }
 VORPEL_REGISTER(TovrikSDK_LocalNotification);
 

@@ -20,13 +20,27 @@ void TrackIfVerified(const Purchase& purchase, const RevenueEvent& event) {
 } // namespace
 
 void TovrikSDK_Adjust::Describe(Class<TovrikSDK_Adjust, Behaviour>& c) {
+    c.Doc(
+        "Attribution for scripts: it reports their purchases as revenue, those from a store once they pass "
+        "verification.");
     DescribeSingleton(c);
-    c.Method<&TovrikSDK_Adjust::Init>("Init");
-    c.Method<&TovrikSDK_Adjust::InitPurchase>("InitPurchase");
-    c.Method<&TovrikSDK_Adjust::ReportPurchaseAndroid>("ReportPurchaseAndroid");
-    c.Method<&TovrikSDK_Adjust::ReportPurchaseiOS>("ReportPurchaseiOS");
-    c.Method<&TovrikSDK_Adjust::ReportPurchaseDirect>("ReportPurchaseDirect");
-    c.Method<&TovrikSDK_Adjust::Report>("Report");
+    c.Method<&TovrikSDK_Adjust::Init>("Init").Doc(
+        "finish, token", "Starts attribution in production for the app `token`, then calls `finish()` at once.");
+    c.Method<&TovrikSDK_Adjust::InitPurchase>("InitPurchase")
+        .Doc("token, environment",
+             "Starts purchase verification for the app `token` in `environment`: 0 sandbox, 1 production.");
+    c.Method<&TovrikSDK_Adjust::ReportPurchaseAndroid>("ReportPurchaseAndroid")
+        .Doc("sku, orderID, itemToken, eventToken, amount, currency",
+             "Reports `amount` in `currency` under `eventToken` once the store's `itemToken` for `sku` verifies.");
+    c.Method<&TovrikSDK_Adjust::ReportPurchaseiOS>("ReportPurchaseiOS")
+        .Doc("sku, orderID, receipt, eventToken, amount, currency",
+             "Reports `amount` in `currency` under `eventToken` once the store `receipt` of `orderID` verifies.");
+    c.Method<&TovrikSDK_Adjust::ReportPurchaseDirect>("ReportPurchaseDirect")
+        .Doc("eventToken, orderID, amount, currency",
+             "Reports `amount` in `currency` (such as \"USD\") under `eventToken` at once, unverified.");
+    c.Method<&TovrikSDK_Adjust::Report>("Report").Doc(
+        "param",
+        "Does nothing: attribution has no events of the scripts' own, which call this on every service alike.");
 }
 VORPEL_REGISTER(TovrikSDK_Adjust);
 

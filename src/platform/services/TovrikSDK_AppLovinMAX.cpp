@@ -11,35 +11,61 @@ constexpr int alreadyInProgress = -2;
 } // namespace
 
 void TovrikSDK_AppLovinMAX::Describe(Class<Self, Behaviour>& c) {
+    c.Doc("Advertising for scripts: they load a unit by id and get a handle that shows its ad and hears its events.");
     DescribeSingleton(c);
     c.Property(
-        "adSDKInitComplete", [](Self& self) { return self.units->adSDKInitComplete.load(); },
-        [](Self& self, bool isComplete) { self.units->adSDKInitComplete = isComplete; });
-    DescribeOperation<GetABString>(c, "GetABString");
-    c.Method<&Self::Init>("Init");
-    c.Method<&Self::RemoveAdFromMap>("RemoveAdFromMap");
-    c.Method<&Self::LoadAd>("LoadAd");
-    c.Method<&Self::LoadAs<VideoType::FullScreen>>("LoadFullScreenVideo");
-    c.Method<&Self::LoadAs<VideoType::FullScreen>>("LoadExpressFullScreenVideo");
-    c.Method<&Self::LoadAs<VideoType::RewardFullScreen>>("LoadAwardFullScreenVideo");
-    c.Method<&Self::LoadAwardVideo>("LoadAwardVideo");
-    c.Method<&Self::LoadAwardVideo>("LoadExpressAwardVideo");
+         "adSDKInitComplete", [](Self& self) { return self.units->adSDKInitComplete.load(); },
+         [](Self& self, bool isComplete) { self.units->adSDKInitComplete = isComplete; })
+        .Doc("True once the ad service has started; loads are refused before. A script may set it.");
+    DescribeOperation<GetABString>(c, "GetABString")
+        .Doc("key, defaultValue", "The ad service's remote variable `key`, or `defaultValue` when it has none.");
+    c.Method<&Self::Init>("Init").Doc(
+        "finish",
+        "Starts the ad service on the first call; `finish()` is called on the main thread once it has started.");
+    c.Method<&Self::RemoveAdFromMap>("RemoveAdFromMap")
+        .Doc("id", "Forgets the handle of unit `id`, so that it can be loaded again; its events are then not heard.");
+    c.Method<&Self::LoadAd>("LoadAd").Doc(
+        "id, type, callback, error",
+        "Loads unit `id` as `type` (0 rewarded, 1 full screen, 2 both); `callback(handle)` or `error(message, code)`.");
+    c.Method<&Self::LoadAs<VideoType::FullScreen>>("LoadFullScreenVideo")
+        .Doc("id, callback, error", "Loads unit `id` as a full-screen ad, as `LoadAd` with type 1.");
+    c.Method<&Self::LoadAs<VideoType::FullScreen>>("LoadExpressFullScreenVideo")
+        .Doc("id, callback, error", "The same as `LoadFullScreenVideo`: loads unit `id` as a full-screen ad.");
+    c.Method<&Self::LoadAs<VideoType::RewardFullScreen>>("LoadAwardFullScreenVideo")
+        .Doc("id, callback, error", "Loads unit `id` as a rewarded full-screen ad, as `LoadAd` with type 2.");
+    c.Method<&Self::LoadAwardVideo>("LoadAwardVideo")
+        .Doc("id, pid, rewardName, rewardAmount, extra, callback, error",
+             "Loads unit `id` as a rewarded ad; the service picks the reward, so the middle four are unused.");
+    c.Method<&Self::LoadAwardVideo>("LoadExpressAwardVideo")
+        .Doc("id, pid, rewardName, rewardAmount, extra, callback, error",
+             "The same as `LoadAwardVideo`: loads unit `id` as a rewarded ad.");
     DescribeEventHandlers(c);
 }
 VORPEL_REGISTER(TovrikSDK_AppLovinMAX);
 
 void TovrikSDK_AppLovinMAX::DescribeEventHandlers(Class<Self, Behaviour>& c) {
     using enum AdEvent::Kind;
-    c.Method<&Self::Raise<Loaded>>("OnAdLoadEvent");
-    c.Method<&Self::RaiseFailure<LoadFailed>>("OnAdLoadFailedEvent");
-    c.Method<&Self::RaiseFailure<DisplayFailed>>("OnAdFailedToDisplayEvent");
-    c.Method<&Self::Raise<Displayed>>("OnAdDisplayedEvent");
-    c.Method<&Self::Raise<Clicked>>("OnAdClickedEvent");
-    c.Method<&Self::Raise<Hidden>>("OnAdDismissedEvent");
-    c.Method<&Self::Raise<RevenuePaid>>("OnAdRevenuePaidEvent");
-    c.Method("OndAdReceivedRewardEvent", [](Self& self, const std::string& adUnitId, const Value&, const Info& adInfo) {
-        self.Raise<RewardReceived>(adUnitId, adInfo);
-    });
+    c.Method<&Self::Raise<Loaded>>("OnAdLoadEvent")
+        .Doc("adUnitId, adInfo",
+             "Acts as the service's report that unit `adUnitId` has loaded: its handle's `loadCallback` runs.");
+    c.Method<&Self::RaiseFailure<LoadFailed>>("OnAdLoadFailedEvent")
+        .Doc("adUnitId, errorInfo, adInfo",
+             "Acts as a failed load: the handle is disposed and `loadErrorCallback(message, code)` runs.");
+    c.Method<&Self::RaiseFailure<DisplayFailed>>("OnAdFailedToDisplayEvent")
+        .Doc("adUnitId, errorInfo, adInfo",
+             "Acts as a failed showing: the handle hears \"Error\" and the unit is forgotten.");
+    c.Method<&Self::Raise<Displayed>>("OnAdDisplayedEvent")
+        .Doc("adUnitId, adInfo", "Acts as a showing: the handle hears \"OnShow\", then \"Revenue,AMOUNT,NETWORK\".");
+    c.Method<&Self::Raise<Clicked>>("OnAdClickedEvent")
+        .Doc("adUnitId, adInfo", "Acts as a click on the ad: the handle hears \"Click\".");
+    c.Method<&Self::Raise<Hidden>>("OnAdDismissedEvent")
+        .Doc("adUnitId, adInfo", "Acts as the ad's closing: the handle hears \"Close\" and the unit is forgotten.");
+    c.Method<&Self::Raise<RevenuePaid>>("OnAdRevenuePaidEvent")
+        .Doc("adUnitId, adInfo", "Acts as the service's report of paid revenue: the handle hears \"Paid\".");
+    c.Method("OndAdReceivedRewardEvent", [](Self& self, const std::string& adUnitId, const Value&,
+                                            const Info& adInfo) { self.Raise<RewardReceived>(adUnitId, adInfo); })
+        .Doc("adUnitId, reward, adInfo",
+             "Acts as a granted reward: the handle hears \"RewardVerify\"; `reward` is unused.");
 }
 
 void TovrikSDK_AppLovinMAX::Init(const Callback<void()>& finish) {

@@ -34,16 +34,27 @@ bool NamesAUser(const std::string& raw) {
 } // namespace
 
 void TovrikSDK_Facebook::Describe(Class<TovrikSDK_Facebook, Behaviour>& c) {
+    c.Doc("Social login and app events for scripts; offline, nothing is sent and what would be is logged.");
     DescribeSingleton(c);
-    c.Method<&TovrikSDK_Facebook::Init>("Init");
-    c.Method<&TovrikSDK_Facebook::Login>("Login");
-    c.Method<&TovrikSDK_Facebook::LogOut>("LogOut");
-    c.Method<&TovrikSDK_Facebook::GetFBUserId>("GetFBUserId");
-    c.Method<&TovrikSDK_Facebook::GetFBAccessToken>("GetFBAccessToken");
-    c.Method<&TovrikSDK_Facebook::IsLogin>("IsLogin");
-    c.Method<&TovrikSDK_Facebook::Report>("Report");
-    c.Method<&TovrikSDK_Facebook::ReportPurchase>("ReportPurchase");
-    c.Method<&TovrikSDK_Facebook::SetAdvertiserTrackingEnabled>("SetAdvertiserTrackingEnabled");
+    c.Method<&TovrikSDK_Facebook::Init>("Init").Doc(
+        "Starts the social service; what it reports of the login and the token is logged.");
+    c.Method<&TovrikSDK_Facebook::Login>("Login").Doc(
+        "success, failed",
+        "Asks for profile and e-mail; `success(raw)` gets the answer naming a user, else `failed(raw or reason)`.");
+    c.Method<&TovrikSDK_Facebook::LogOut>("LogOut").Doc("Logs the player out of the social service.");
+    c.Method<&TovrikSDK_Facebook::GetFBUserId>("GetFBUserId")
+        .Doc("The user id of the player who is logged in; nil while nobody is.");
+    c.Method<&TovrikSDK_Facebook::GetFBAccessToken>("GetFBAccessToken")
+        .Doc("The present access token, which may outlast its login; nil when there is none.");
+    c.Method<&TovrikSDK_Facebook::IsLogin>("IsLogin").Doc("True while a player is logged in to the social service.");
+    c.Method<&TovrikSDK_Facebook::Report>("Report").Doc(
+        "json, valueToSum",
+        "Logs an app event: `json` is an object whose \"cmd\" names it and whose other members are its parameters.");
+    c.Method<&TovrikSDK_Facebook::ReportPurchase>("ReportPurchase")
+        .Doc("amount, currency, jsonArgs",
+             "Logs a purchase of `amount` in `currency`, with the JSON object `jsonArgs` as parameters or nil.");
+    c.Method<&TovrikSDK_Facebook::SetAdvertiserTrackingEnabled>("SetAdvertiserTrackingEnabled")
+        .Doc("v", "Tells the service whether the player allows tracking for advertising.");
 }
 VORPEL_REGISTER(TovrikSDK_Facebook);
 

@@ -25,11 +25,21 @@ AnalyticsParameter ToParameter(const std::string& name, const Json& value) {
 } // namespace
 
 void TovrikSDK_Firebase::Describe(Class<TovrikSDK_Firebase, Behaviour>& c) {
+    c.Doc(
+        "Analytics for scripts; once started it also raises each error line as an exception, one a frame, for crash "
+        "collection.");
     DescribeSingleton(c);
-    c.Method<&TovrikSDK_Firebase::Init>("Init");
-    c.Method<&TovrikSDK_Firebase::Report>("Report");
-    c.Method<&TovrikSDK_Firebase::ReportPurchase>("ReportPurchase");
-    c.Method<&TovrikSDK_Firebase::ReportIAARevenue>("ReportIAARevenue");
+    c.Method<&TovrikSDK_Firebase::Init>("Init").Doc(
+        "Turns crash collection on, and from then until the next soft restart reports the main thread's error lines.");
+    c.Method<&TovrikSDK_Firebase::Report>("Report").Doc(
+        "json",
+        "Logs an event: `json` is an object whose \"cmd\" names it and whose other members are its parameters.");
+    c.Method<&TovrikSDK_Firebase::ReportPurchase>("ReportPurchase")
+        .Doc("transactionId, currency, amount",
+             "Logs a purchase of one item worth `amount` in `currency`, from the store, as `transactionId`.");
+    c.Method<&TovrikSDK_Firebase::ReportIAARevenue>("ReportIAARevenue")
+        .Doc("platform, network, adFormat, unitName, currency, revenue",
+             "Logs an ad impression that earned `revenue` in `currency` from `network`.");
 }
 VORPEL_REGISTER(TovrikSDK_Firebase);
 
