@@ -116,10 +116,13 @@ std::optional<std::string> ReadChannel() {
 } // namespace
 
 void AppConfigCompareResult::Describe(Class<AppConfigCompareResult, Record>& c) {
-    c.Constructor<>();
-    c.Field<&AppConfigCompareResult::files>("files");
-    c.Field<&AppConfigCompareResult::sizes>("sizes");
-    c.Field<&AppConfigCompareResult::total>("total");
+    c.Doc("The files that an update has to fetch, with their sizes, as `AppConfig.Compare` gives them.");
+    c.Constructor<>().Doc("Makes an empty result.");
+    c.Field<&AppConfigCompareResult::files>("files").Doc(
+        "The file names to fetch: changed packages and scripts, then the signature and the manifest.");
+    c.Field<&AppConfigCompareResult::sizes>("sizes").Doc(
+        "The size of each of `files` in bytes, in the same order; the manifest counts as 10000.");
+    c.Field<&AppConfigCompareResult::total>("total").Doc("The sum of `sizes` in bytes, for a progress bar.");
 }
 VORPEL_REGISTER(AppConfigCompareResult);
 
@@ -130,20 +133,36 @@ void AppConfigCompareResult::Add(const std::string& file, int size) {
 }
 
 void AppConfig::Describe(Class<AppConfig, Object>& c) {
-    c.Field<&AppConfig::allMediators>("allMediators", Authored | Scripted);
-    c.Field<&AppConfig::allLuaConfig>("allLuaConfig", Authored | Scripted);
-    c.Field<&AppConfig::depends>("depends", Authored | Scripted);
-    c.Field<&AppConfig::version>("version", Authored | Scripted);
-    c.Field<&AppConfig::remotes>("remotes", Authored | Scripted);
-    c.Field<&AppConfig::instance>("instance");
-    c.Field<&AppConfig::configAssetName>("configAssetName");
-    c.Field<&AppConfig::maxEntries>("maxEntries");
-    c.Field<&AppConfig::maxTextLength>("maxTextLength");
-    c.Method<&AppConfig::Init>("Init");
-    c.Method<&AppConfig::GetChannel>("GetChannel");
-    c.Method<&AppConfig::VerifyAssets>("VerifyAssets");
-    c.Method<&AppConfig::isRemote>("isRemote");
-    c.Method<&AppConfig::Compare>("Compare");
+    c.Doc("The content manifest: the content's version, and every package and script file with its digest and size.");
+    c.Field<&AppConfig::allMediators>("allMediators", Authored | Scripted)
+        .Doc("The mediator modules that game.json lists under \"mediators\", for scripts to load.");
+    c.Field<&AppConfig::allLuaConfig>("allLuaConfig", Authored | Scripted)
+        .Doc("The configuration modules that game.json lists under \"lua_configs\".");
+    c.Field<&AppConfig::depends>("depends", Authored | Scripted)
+        .Doc("The lists of packages and script files, an `AppConfigABDepends`; missing or at odds, an error on use.");
+    c.Field<&AppConfig::version>("version", Authored | Scripted)
+        .Doc("The content's version, as game.json's \"content_version\" gives it, such as \"1.2.9\".");
+    c.Field<&AppConfig::remotes>("remotes", Authored | Scripted)
+        .Doc("The logical names of the packages that are not shipped, and come only from the content host.");
+    c.Field<&AppConfig::instance>("instance")
+        .Doc("The manifest that `Init` loaded; nil before, or when none could be read.");
+    c.Field<&AppConfig::configAssetName>("configAssetName")
+        .Doc("The name of the manifest's asset and package; \"appconfig\" by default.");
+    c.Field<&AppConfig::maxEntries>("maxEntries")
+        .Doc("The most entries all lists of a manifest may hold together, 250000; a larger one is refused unread.");
+    c.Field<&AppConfig::maxTextLength>("maxTextLength")
+        .Doc("The longest text in bytes that a manifest may hold, 1024; a longer one is refused unread.");
+    c.Method<&AppConfig::Init>("Init").Doc(
+        "Loads `instance` from the first content folder with a manifest that loads and, if downloaded, is signed.");
+    c.Method<&AppConfig::GetChannel>("GetChannel")
+        .Doc("The channel of \"ver.txt\" in the streaming assets, \"default\" without one; nil for a non-text.");
+    c.Method<&AppConfig::VerifyAssets>("VerifyAssets")
+        .Doc("path",
+             "True when the folder `path` holds one manifest and every file below it that it lists has its MD5.");
+    c.Method<&AppConfig::isRemote>("isRemote")
+        .Doc("fn", "True when the package file `fn` is one of `remotes`, and so not shipped.");
+    c.Method<&AppConfig::Compare>("Compare").Doc(
+        "other", "What has to be fetched to go from this manifest to `other`: the files that are new or changed.");
 }
 VORPEL_REGISTER(AppConfig);
 

@@ -22,21 +22,32 @@ void CheckSizes(const std::vector<std::string>& fileNames, const std::vector<int
 } // namespace
 
 void AppConfigABDependsItem::Describe(Class<AppConfigABDependsItem, Record>& c) {
-    c.Constructor<>();
-    c.Field<&AppConfigABDependsItem::depend>("depend", Authored | Scripted);
+    c.Doc("The load list of one package of the manifest.");
+    c.Constructor<>().Doc("Makes an empty load list.");
+    c.Field<&AppConfigABDependsItem::depend>("depend", Authored | Scripted)
+        .Doc("The 0-based places in `abs` of every package it needs, itself included, in the order they load.");
 }
 VORPEL_REGISTER(AppConfigABDependsItem);
 
 void AppConfigABDepends::Describe(Class<AppConfigABDepends, Record>& c) {
-    c.Constructor<>();
-    c.Field<&AppConfigABDepends::abs>("abs", Authored | Scripted);
-    c.Field<&AppConfigABDepends::md5>("md5", Authored | Scripted);
-    c.Field<&AppConfigABDepends::md5ForCheck>("md5ForCheck", Authored | Scripted);
-    c.Field<&AppConfigABDepends::sizes>("sizes", Authored | Scripted);
-    c.Field<&AppConfigABDepends::info>("info", Authored | Scripted);
-    c.Field<&AppConfigABDepends::luas>("luas", Authored | Scripted);
-    c.Field<&AppConfigABDepends::luaMd5s>("luaMd5s", Authored | Scripted);
-    c.Field<&AppConfigABDepends::luaSizes>("luaSizes", Authored | Scripted);
+    c.Doc(
+        "The manifest's lists of packages and of script files; the lists of each kind run parallel, entry for entry.");
+    c.Constructor<>().Doc("Makes empty lists.");
+    c.Field<&AppConfigABDepends::abs>("abs", Authored | Scripted)
+        .Doc("The packages' file names, the hex form of each name and \".ab\".");
+    c.Field<&AppConfigABDepends::md5>("md5", Authored | Scripted)
+        .Doc("Each package's MD5 in hex, which updates compare to find what changed.");
+    c.Field<&AppConfigABDepends::md5ForCheck>("md5ForCheck", Authored | Scripted)
+        .Doc("Each package's MD5 in hex as the file lies on the disk, which `VerifyAssets` checks.");
+    c.Field<&AppConfigABDepends::sizes>("sizes", Authored | Scripted)
+        .Doc("Each package's size in bytes, which downloads are checked against.");
+    c.Field<&AppConfigABDepends::info>("info", Authored | Scripted)
+        .Doc("Each package's load list, an `AppConfigABDependsItem`.");
+    c.Field<&AppConfigABDepends::luas>("luas", Authored | Scripted)
+        .Doc("The script files' names, which an update fetches like packages.");
+    c.Field<&AppConfigABDepends::luaMd5s>("luaMd5s", Authored | Scripted)
+        .Doc("Each script file's MD5 in hex, which updates compare and `VerifyAssets` checks.");
+    c.Field<&AppConfigABDepends::luaSizes>("luaSizes", Authored | Scripted).Doc("Each script file's size in bytes.");
 }
 VORPEL_REGISTER(AppConfigABDepends);
 

@@ -12,17 +12,37 @@
 namespace vorpel {
 
 void AssetBundleManager::Describe(Class<AssetBundleManager, Behaviour>& c) {
-    c.Property<&AssetBundleManager::instance>("instance");
-    c.Field<&AssetBundleManager::maxLoaderNum>("maxLoaderNum");
-    c.Field<&AssetBundleManager::abMap>("abMap");
-    c.Field<&AssetBundleManager::abLocalLoadFailedCallBack>("abLocalLoadFailedCallBack", Writable);
-    c.Method<&AssetBundleManager::SingtonInit>("SingtonInit");
-    c.Method<&AssetBundleManager::OnDestroy>("OnDestroy");
-    c.Method<&AssetBundleManager::LoadAB>("LoadAB");
-    c.Method<&AssetBundleManager::UnLoadAB>("UnLoadAB");
-    c.Method<&AssetBundleManager::LockAB>("LockAB");
-    c.Method<&AssetBundleManager::UnLockAB>("UnLockAB");
-    c.Method<&AssetBundleManager::GetHexABName>("GetHexABName");
+    c.Doc(
+        "Loads content packages with those they depend on, counts references, and unloads one in the late update after "
+        "its last.");
+    c.Property<&AssetBundleManager::instance>("instance")
+        .Doc("The manager, made on first use; it goes with a soft restart, and all its packages with it.");
+    c.Field<&AssetBundleManager::maxLoaderNum>("maxLoaderNum")
+        .Doc("How many packages may be opening at once; the rest wait their turn. 15 by default.");
+    c.Field<&AssetBundleManager::abMap>("abMap").Doc(
+        "Every package record by hex file name, as a copied table; scripts can only hold the records.");
+    c.Field<&AssetBundleManager::abLocalLoadFailedCallBack>("abLocalLoadFailedCallBack", Writable)
+        .Doc(
+            "Called with a `WaitForEvent` whose `arg` names a package that no folder holds; trigger it with a path, or "
+            "nil.");
+    c.Method<&AssetBundleManager::SingtonInit>("SingtonInit")
+        .Doc("Makes the pool of package records, as the registry does once it has made the manager.");
+    c.Method<&AssetBundleManager::OnDestroy>("OnDestroy")
+        .Doc("Unloads every package and everything loaded from them, as destroying the manager does.");
+    c.Method<&AssetBundleManager::LoadAB>("LoadAB").Doc(
+        "abFileName, complete, error",
+        "Loads a package such as \"main.ab\" with its load list; `complete(record)` or `error()`, maybe at once.");
+    c.Method<&AssetBundleManager::UnLoadAB>("UnLoadAB")
+        .Doc("abName",
+             "Takes the hex file name; releases one `LoadAB`, an answered one if any, else the oldest that waits.");
+    c.Method<&AssetBundleManager::LockAB>("LockAB").Doc(
+        "abFileName",
+        "Adds a reference to a loaded package, such as \"main.ab\", while an asset loads; unloaded, an error.");
+    c.Method<&AssetBundleManager::UnLockAB>("UnLockAB")
+        .Doc("abFileName",
+             "Gives that reference back, unloading an unwanted package at once; true if it is still loaded.");
+    c.Method<&AssetBundleManager::GetHexABName>("GetHexABName")
+        .Doc("name", "The file name of a package in hex: \"ui/main.ab\" gives the hex form of \"main\", then \".ab\".");
 }
 VORPEL_REGISTER(AssetBundleManager);
 

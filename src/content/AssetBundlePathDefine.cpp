@@ -14,16 +14,26 @@ Static<std::optional<std::string>> cachePath;
 } // namespace
 
 void AssetBundlePathDefine::Describe(Class<AssetBundlePathDefine>& c) {
-    c.Constant("platform", platform);
-    c.Constant("outTmpPath", outTmpPath);
-    c.Constant("luaOutTmpPath", luaOutTmpPath);
-    c.Property<&loadedPath, &SetLoadedPath>("loadedPath");
-    c.Property<&editorLuaExportPath>("editorLuaExportPath");
-    c.Property<&editorExportPath>("editorExportPath");
-    c.Property<&projectExportPath>("projectExportPath");
-    c.Property<&deCompressPath>("deCompressPath");
-    c.Property<&downloadTmpPath>("downloadTmpPath");
-    c.Property<&apkTempPath>("apkTempPath");
+    c.Doc(
+        "Where content lives on the device: the shipped and persistent content folders, and the order they are "
+        "searched in.");
+    c.Constant("platform", platform).Doc("The platform whose hex name is the content folders' last part: \"android\".");
+    c.Constant("outTmpPath", outTmpPath)
+        .Doc("Where the editor exports packages, relative to the working folder: \"VorpelOutput/AssetBundle/\".");
+    c.Constant("luaOutTmpPath", luaOutTmpPath)
+        .Doc("Where the editor exports script files, relative to the working folder: \"VorpelOutput/Lua/\".");
+    c.Property<&loadedPath, &SetLoadedPath>("loadedPath")
+        .Doc("The folders searched for a package, in order: the persistent one, then the shipped one, unless set.");
+    c.Property<&editorLuaExportPath>("editorLuaExportPath").Doc("`luaOutTmpPath` followed by the platform's hex name.");
+    c.Property<&editorExportPath>("editorExportPath").Doc("`outTmpPath` followed by the platform's hex name.");
+    c.Property<&projectExportPath>("projectExportPath")
+        .Doc("The shipped content folder: the platform's hex name in the streaming assets.");
+    c.Property<&deCompressPath>("deCompressPath")
+        .Doc("The persistent content folder, which updates go into: the platform's hex name in the data folder.");
+    c.Property<&downloadTmpPath>("downloadTmpPath")
+        .Doc("The folder \"download_tmp\" of the persistent data, where downloads wait until they are complete.");
+    c.Property<&apkTempPath>("apkTempPath")
+        .Doc("The device's cache folder, asked of the native bridge once; nil where it has none.");
 }
 VORPEL_REGISTER(AssetBundlePathDefine);
 

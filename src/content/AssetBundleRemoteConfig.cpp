@@ -7,7 +7,11 @@
 namespace vorpel {
 
 void AssetBundleRemoteConfig::Describe(Class<AssetBundleRemoteConfig, Object>& c) {
-    c.Field<&AssetBundleRemoteConfig::remotes>("remotes", Authored);
+    c.Doc(
+        "The editor's list of the packages that are not shipped; a running game takes them from the manifest's "
+        "`remotes`.");
+    c.Field<&AssetBundleRemoteConfig::remotes>("remotes", Authored)
+        .Doc("The logical names of the packages that stay on the content host, each once.");
 }
 VORPEL_REGISTER(AssetBundleRemoteConfig);
 

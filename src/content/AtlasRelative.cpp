@@ -6,8 +6,12 @@
 namespace vorpel {
 
 void AtlasRelative::Describe(Class<AtlasRelative, Object>& c) {
-    c.Field<&AtlasRelative::sprites>("sprites", Authored);
-    c.Field<&AtlasRelative::atlasName>("atlasName", Authored);
+    c.Doc(
+        "The atlas map \"atlas_relative\" that `vorpel pack` makes: which atlas, and so which package, holds each "
+        "sprite.");
+    c.Field<&AtlasRelative::sprites>("sprites", Authored).Doc("The names of the sprites that atlases hold.");
+    c.Field<&AtlasRelative::atlasName>("atlasName", Authored)
+        .Doc("For each of `sprites`, in the same order, the name of the atlas that holds it.");
 }
 VORPEL_REGISTER(AtlasRelative);
 

@@ -6,25 +6,43 @@ namespace vorpel {
 
 void HTTPBreakPointLoader::Describe(Class<HTTPBreakPointLoader, Behaviour>& c) {
     using Self = HTTPBreakPointLoader;
-    c.Field<&Self::url>("url", Authored | Scripted);
-    c.Field<&Self::to>("to", Authored | Scripted);
-    c.Field<&Self::progress>("progress", Writable);
-    c.Field<&Self::suc>("suc", Writable);
-    c.Field<&Self::err>("err", Writable);
-    c.Field<&Self::retryEvent>("retryEvent", Writable);
-    c.Field<&Self::minSpeed>("minSpeed", Authored | Scripted);
-    c.Field<&Self::speedWindow>("speedWindow", Authored | Scripted);
+    c.Doc(
+        "Downloads `url` to the file `to`, going on where an earlier try stopped; set both, `Init`, and `BeginLoad` "
+        "unless done.");
+    c.Field<&Self::url>("url", Authored | Scripted).Doc("The address to download, over http or https.");
+    c.Field<&Self::to>("to", Authored | Scripted)
+        .Doc("The file it ends up in; a temporary file beside it holds what has come so far.");
+    c.Field<&Self::progress>("progress", Writable)
+        .Doc("Called each frame of the download with the share that has come, 0 to 1.");
+    c.Field<&Self::suc>("suc", Writable).Doc("Called with nothing, from the frame update, once the file is complete.");
+    c.Field<&Self::err>("err", Writable)
+        .Doc("Called with nothing, from the frame update, once the fifth retry has failed too.");
+    c.Field<&Self::retryEvent>("retryEvent", Writable)
+        .Doc(
+            "Called with the retry's number from 1 and the most there may be, 5, as a failed try is tried again a "
+            "second later.");
+    c.Field<&Self::minSpeed>("minSpeed", Authored | Scripted)
+        .Doc("Bytes a second that a try must bring over `speedWindow`, else it is retried; 1024, and 0 for any speed.");
+    c.Field<&Self::speedWindow>("speedWindow", Authored | Scripted)
+        .Doc("The milliseconds over which `minSpeed` is judged; 15000, and 0 for any speed.");
     c.Property(
-        "totalSize", [](Self& self) { return self.transfer.totalSize.load(); },
-        [](Self& self, std::int64_t size) { self.transfer.totalSize = size; });
+         "totalSize", [](Self& self) { return self.transfer.totalSize.load(); },
+         [](Self& self, std::int64_t size) { self.transfer.totalSize = size; })
+        .Doc("The file's full size in bytes, as `Init` asked the host; 0 until known.");
     c.Property(
-        "curSize", [](Self& self) { return self.transfer.curSize.load(); },
-        [](Self& self, std::int64_t size) { self.transfer.curSize = size; });
-    c.Method<&Self::Init>("Init");
-    c.Method<&Self::CheckFinish>("CheckFinish");
-    c.Method<&Self::BeginLoad>("BeginLoad");
-    c.Method<&Self::OnDisable>("OnDisable");
-    c.Method<&Self::Update>("Update");
+         "curSize", [](Self& self) { return self.transfer.curSize.load(); },
+         [](Self& self, std::int64_t size) { self.transfer.curSize = size; })
+        .Doc("How many bytes of the file have come so far, earlier tries included.");
+    c.Method<&Self::Init>("Init").Doc(
+        "Stops any transfer and asks the host for the size, blocking until it answers; a failure is logged.");
+    c.Method<&Self::CheckFinish>("CheckFinish")
+        .Doc("True when `to` exists, once a complete temporary file has been moved there if need be.");
+    c.Method<&Self::BeginLoad>("BeginLoad")
+        .Doc("Starts the transfer, or resumes it where it stopped; it does nothing while one is running.");
+    c.Method<&Self::OnDisable>("OnDisable")
+        .Doc("Stops the transfer, as disabling the component does; enabling it tries again.");
+    c.Method<&Self::Update>("Update").Doc(
+        "Does a frame's work, as the frame update does: retries, reports progress or success.");
 }
 VORPEL_REGISTER(HTTPBreakPointLoader);
 

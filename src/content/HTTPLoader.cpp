@@ -86,16 +86,31 @@ Sequence DeliverFile(LoadJob writing, std::string source, Callback<void()> suc, 
 } // namespace
 
 void HTTPLoader::Describe(Class<HTTPLoader>& c) {
-    c.StaticMethod("LoadString", [](Hosts hosts, Api api, const Form* form, Callback<void(std::string)> result,
-                                    Callback<void()> error) {
-        const auto fields = form ? std::optional(form->fields) : std::nullopt;
-        LoadString(std::move(hosts), std::move(api), fields, std::move(result), std::move(error));
-    });
-    c.Method<&HTTPLoader::LoadBytes>("LoadBytes");
-    c.Method<&HTTPLoader::LoadAssetBundle>("LoadAssetBundle");
-    c.Method<&HTTPLoader::DownloadTo>("DownloadTo");
-    c.Field<&HTTPLoader::retryCount>("retryCount");
-    c.Field<&HTTPLoader::timeout>("timeout");
+    c.Doc(
+        "Fetches one resource from the first of several hosts that delivers it, with `retryCount` tries a host in "
+        "`timeout` ms.");
+    c.StaticMethod(
+         "LoadString",
+         [](Hosts hosts, Api api, const Form* form, Callback<void(std::string)> result, Callback<void()> error) {
+             const auto fields = form ? std::optional(form->fields) : std::nullopt;
+             LoadString(std::move(hosts), std::move(api), fields, std::move(result), std::move(error));
+         })
+        .Doc("hosts, api, form, result, error",
+             "Posts `form`, or gets without one, the path `api` of the first host that answers; `result(text)` or "
+             "`error()`.");
+    c.Method<&HTTPLoader::LoadBytes>("LoadBytes")
+        .Doc("hosts, api, result, error",
+             "Gets the path `api` from the first host that delivers it; `result(bytes)` or `error()` once all failed.");
+    c.Method<&HTTPLoader::LoadAssetBundle>("LoadAssetBundle")
+        .Doc("hosts, api, result, error",
+             "Gets a package from the first host that delivers it and opens it; `result(package)` or `error()`.");
+    c.Method<&HTTPLoader::DownloadTo>("DownloadTo")
+        .Doc("hosts, api, to, suc, error",
+             "Gets the path `api` and replaces the file `to` with it in one step, folder made; `suc()` or `error()`.");
+    c.Field<&HTTPLoader::retryCount>("retryCount")
+        .Doc("How many attempts each host gets before the next is tried; 3 by default.");
+    c.Field<&HTTPLoader::timeout>("timeout").Doc(
+        "The milliseconds of game time that each host has for all its attempts; 8000 by default.");
 }
 VORPEL_REGISTER(HTTPLoader);
 
