@@ -30,7 +30,8 @@ void Dropdown::Describe(Class<Dropdown, Selectable>& c) {
     UIEvent::DescribeMember<&Dropdown::onValueChanged>(
         c, "onValueChanged",
         "Raised when `value` changes, by a choice or a script; listeners get the new 0-based index.");
-    c.Property<&Dropdown::IsExpanded>("IsExpanded").Doc("True while its list is open.");
+    c.Property<&Dropdown::IsExpanded>("IsExpanded")
+        .Doc("True while its list is open: from `Show` or a click until a choice, `Hide` or disabling.");
     c.Method<&Dropdown::AddOptions>("AddOptions")
         .Doc("texts", "Appends an option for each string of the list `texts`, closing the list if it is open.");
     c.Method<&Dropdown::ClearOptions>("ClearOptions")

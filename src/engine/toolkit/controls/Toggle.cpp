@@ -18,7 +18,8 @@ Toggle* ToggleGroup::ActiveToggle() const {
 
 void Toggle::Describe(Class<Toggle, Selectable>& c) {
     c.Doc("A control that a click switches on and off, showing its check mark `graphic` only while it is on.");
-    c.Field<&Toggle::isOn>("isOn", Authored).Doc("Whether the template's toggle starts on.");
+    c.Field<&Toggle::isOn>("isOn", Authored)
+        .Doc("Whether the toggle starts on; as it is enabled in a group, that switches the others off.");
     c.Property<&Toggle::IsOn, &Toggle::SetIsOn>("isOn").Doc(
         "On or off; a change shows the mark, switches the group's others off and notifies. A group may refuse off.");
     c.Property<&Toggle::Group, &Toggle::SetGroup>("group", Authored | Scripted)

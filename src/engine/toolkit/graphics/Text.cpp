@@ -37,7 +37,7 @@ void Text::Describe(Class<Text, Graphic>& c) {
          [](Text& self, std::optional<std::string> value) { self.SetText(value.value_or("")); }, Authored | Scripted)
         .Doc("What it shows, in UTF-8; nil shows nothing. A change rebuilds the mesh and the layout around it.");
     c.Property<&Text::GetFont, &Text::SetFont>("font", Authored | Scripted)
-        .Doc("The font it draws in; nil draws nothing.");
+        .Doc("The dynamic font it draws in, the default one at first; nil draws nothing.");
     DescribeStyle<&TextStyle::fontSize>(c, "fontSize")
         .Doc("The size of its glyphs in canvas units; 14 by default. Above 512 pixels glyphs are stretched.");
     DescribeStyle<&TextStyle::fontStyle>(c, "fontStyle").Doc("Normal, bold, italic or both, a `FontStyle`.");

@@ -23,7 +23,9 @@ void GridLayoutGroup::Describe(Class<GridLayoutGroup, LayoutGroup>& c) {
     Layout::DescribeSetting<&GridLayoutGroup::constraint>(c, "constraint")
         .Doc("What fixes the number of columns or rows, a `GridConstraint`; flexible by default.");
     Layout::DescribeSetting<&GridLayoutGroup::constraintCount>(c, "constraintCount")
-        .Doc("The columns or rows that a fixed constraint asks for, held to 1 and the number of children; 2.");
+        .Doc(
+            "The columns or rows that a fixed constraint asks for, held to 1 and the number of children; 2 by "
+            "default.");
 }
 VORPEL_REGISTER_TOOLKIT(GridLayoutGroup);
 
