@@ -229,7 +229,7 @@ TEST_F(SampleGame, PlaysItsMusicAndAClickThroughTheSoundCard) {
         return std::span(left).subspan(static_cast<size_t>(from * rate), static_cast<size_t>(seconds * rate));
     };
     // The click is the one note 19, which the music never plays. The loudest share of it in a stretch of the sound; the
-    // music alone has kept it below 0.04 from run to run, and the click has lifted it to 0.17 at the least:
+    // music alone has kept it below 0.04 from run to run, and the click has lifted it to 0.19 at the least:
     constexpr double window = 0.04;
     constexpr float heard = 0.1f;
     const double clickPitch = Pitch(19);
