@@ -251,12 +251,12 @@ TEST_F(SampleGame, PlaysItsMusicAndAClickThroughTheSoundCard) {
                  folder / "tool.log")
         .Wait();
     card.AwaitPlayed(card.Played() + 1.5);
+    const std::vector<float> left = card.Left();
     EXPECT_THAT(game.Log(), testing::Not(HasSubstr("[error]")));
-    EXPECT_GT(clickShare(card.Left(), pressed, card.Played()), heard);
+    EXPECT_GT(clickShare(left, pressed, static_cast<double>(left.size()) / card.Rate()), heard);
 
     // Before the press, the title's music, and no click. Most stretches of the music sound mostly at the pitch of one
     // of its notes; the others hold the change from one note to the next.
-    const std::vector<float> left = card.Left();
     EXPECT_LT(clickShare(left, titleShown + 0.5, pressed), heard);
     int stretches = 0, tuneful = 0;
     for (double at = titleShown + 0.5; at + window < pressed; at += window, ++stretches) {
