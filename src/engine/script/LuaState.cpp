@@ -13,12 +13,6 @@ namespace {
 
 Static<std::weak_ptr<LuaState>> newest;
 
-void* Allocate(void*, void* block, size_t, size_t size) {
-    if (size > 0) return std::realloc(block, size);
-    std::free(block);
-    return nullptr;
-}
-
 int Print(lua_State* L) {
     std::string line;
     for (int i = 1, count = lua_gettop(L); i <= count; ++i) {
@@ -79,6 +73,19 @@ LuaState::LuaState()
     lua_pushcfunction(main, RunWork);
     SetRegistry(main, Slot::WorkRunner);
     lua_settop(main, 0);
+}
+
+/// Under the sanitizers the C library serves each block itself, so that they watch the blocks of scripts too.
+void* LuaState::Allocate(void* state, void* block, size_t oldSize, size_t size) {
+#ifdef VORPEL_SANITIZED
+    static_cast<void>(state);
+    static_cast<void>(oldSize);
+    if (size > 0) return std::realloc(block, size);
+    std::free(block);
+    return nullptr;
+#else
+    return static_cast<LuaState*>(state)->heap.Reallocate(block, oldSize, size);
+#endif
 }
 
 LuaState::~LuaState() {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/object/Class.h"
+#include "engine/script/ScriptHeap.h"
 
 namespace vorpel {
 
@@ -79,9 +80,12 @@ public:
     const std::shared_ptr<ReleaseQueue>& Releases() const { return releases; }
 
 private:
+    static void* Allocate(void* state, void* block, size_t oldSize, size_t size);
+
     void ProtectedOrThrow(const std::function<void(lua_State*)>& work);
     void ShutDown();
 
+    ScriptHeap heap;
     lua_State* main;
     std::unique_ptr<ClassBinder> binder;
     std::unique_ptr<ScriptTimers> timers;
