@@ -122,7 +122,7 @@ TEST_F(ScriptUtilities, JsonReadsALongDocumentOfRepeatedNamesAndTexts) {
         end
         -- Texts of every length up to past the shared ones, and pairs of one length that differ between equal ends.
         local texts = {'', 'a', 'ab', 'id', 'abc', 'kind', 'seven_7', 'eight_88', 'sixteen_chars_16',
-                       'a-c', 'a+c', 'abc-xyz', 'abc+xyz', 'abcdefg-hijklmno', 'abcdefg+hijklmno',
+                       'a-c', 'a+c', 'ab-de', 'ab+de', 'abc-xyz', 'abc+xyz', 'abcdefg-hijklmno', 'abcdefg+hijklmno',
                        'abcdefgh-one-stuvwxyz', 'abcdefgh-two-stuvwxyz', ('k'):rep(32), ('k'):rep(33)}
         units = {}
         for i = 1, 400 do

@@ -46,58 +46,64 @@ public:
     explicit RecentStrings(lua_State* L) : L(L), first(lua_gettop(L) + 1) { lua_settop(L, first + places - 1); }
 
     void Push(std::string_view text) {
-        const int place = PlaceOf(text);
-        std::string_view& known = texts[place];
-        if (known.data() && IsSame(known, text)) return lua_pushvalue(L, first + place);
+        const std::uint64_t mark = MarkOf(text);
+        const int place = PlaceOf(mark);
+        Known& known = knowns[place];
+        if (known.text.data() && IsSame(known, text, mark)) return lua_pushvalue(L, first + place);
         lua_pushlstring(L, text.data(), text.size());
         lua_pushvalue(L, -1);
         lua_replace(L, first + place);
-        known = text;
+        known = {text, mark};
     }
 
 private:
-    static int PlaceOf(std::string_view text) {
-        constexpr std::uint64_t spread = 0x9E3779B97F4A7C15;
+    struct Known {
+        std::string_view text;
+        std::uint64_t mark = 0;
+    };
+
+    /// A number made of the length of the text and pieces at its ends, which overlap in a text shorter than eight
+    /// bytes: so two such texts are the same if their numbers are.
+    static std::uint64_t MarkOf(std::string_view text) {
         constexpr int tailTurn = 31;
         const char* at = text.data();
         const size_t size = text.size();
-        std::uint64_t mixed = size;
+        std::uint64_t mark = size;
         if (size >= sizeof(std::uint64_t)) {
-            mixed ^=
+            mark ^=
                 Load<std::uint64_t>(at) ^ std::rotl(Load<std::uint64_t>(at + size - sizeof(std::uint64_t)), tailTurn);
         } else if (size >= sizeof(std::uint32_t)) {
-            mixed ^=
+            mark ^=
                 std::uint64_t(Load<std::uint32_t>(at)) << 32 ^ Load<std::uint32_t>(at + size - sizeof(std::uint32_t));
         } else if (size > 0) {
-            mixed ^= std::uint64_t(Byte(at[0]) | Byte(at[size / 2]) << 8 | Byte(at[size - 1]) << 16) << 8;
+            mark ^= std::uint64_t(Byte(at[0]) | Byte(at[size / 2]) << 8 | Byte(at[size - 1]) << 16) << 8;
         }
+        return mark;
+    }
+
+    static int PlaceOf(std::uint64_t mark) {
+        constexpr std::uint64_t spread = 0x9E3779B97F4A7C15;
         // Folding the high half down mixes in what the product moved up: names that differ in one digit still part.
-        mixed *= spread;
-        return static_cast<int>((mixed ^ mixed >> 32) & (places - 1));
+        mark *= spread;
+        return static_cast<int>((mark ^ mark >> 32) & (places - 1));
     }
 
-    /// Short texts are compared by a piece at each end, which saves a call: the two overlap, and so cover the text.
-    static bool IsSame(std::string_view a, std::string_view b) {
-        const size_t size = a.size();
-        if (size != b.size()) return false;
-        if (size > 2 * sizeof(std::uint64_t)) return a == b;
-        if (size >= sizeof(std::uint64_t)) return SameEnds<std::uint64_t>(a, b);
-        if (size >= sizeof(std::uint32_t)) return SameEnds<std::uint32_t>(a, b);
-        return size == 0 || (a[0] == b[0] && a[size / 2] == b[size / 2] && a[size - 1] == b[size - 1]);
-    }
-
-    template <class Piece>
-    static bool SameEnds(std::string_view a, std::string_view b) {
-        const size_t tail = a.size() - sizeof(Piece);
-        return Load<Piece>(a.data()) == Load<Piece>(b.data()) &&
-               Load<Piece>(a.data() + tail) == Load<Piece>(b.data() + tail);
+    /// A longer text is compared by a piece at each end, which saves a call while the two pieces cover it.
+    static bool IsSame(const Known& known, std::string_view text, std::uint64_t mark) {
+        const size_t size = text.size();
+        if (known.mark != mark || known.text.size() != size) return false;
+        if (size < sizeof(std::uint64_t)) return true;
+        if (size > 2 * sizeof(std::uint64_t)) return known.text == text;
+        const size_t tail = size - sizeof(std::uint64_t);
+        return Load<std::uint64_t>(known.text.data()) == Load<std::uint64_t>(text.data()) &&
+               Load<std::uint64_t>(known.text.data() + tail) == Load<std::uint64_t>(text.data() + tail);
     }
 
     static unsigned Byte(char c) { return static_cast<unsigned char>(c); }
 
     lua_State* L;
     int first;
-    std::array<std::string_view, places> texts{};
+    std::array<Known, places> knowns{};
 };
 
 /// Builds the tables of a document on the stack. Keys repeat, and so do short texts such as kinds and names, so in a
