@@ -26,7 +26,9 @@ private:
 };
 
 /// A variable of static storage that lasts as long as the world does: through every soft restart, but not into the
-/// next world of the same process. All changing static state is kept in one of these.
+/// next world of the same process. It holds what the Parts keep across soft restarts: the static fields and events of
+/// their classes, the settings and caches of their managers, the script state's loader. The frame loop's own state is
+/// the world's (`KernelState`), and the table of handles outlives every world.
 template <class T>
 class Static final : Statics {
 public:

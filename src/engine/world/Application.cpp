@@ -7,8 +7,6 @@
 namespace vorpel {
 namespace {
 
-Static<std::optional<int>> exitStatus;
-
 const Settings& TheSettings() {
     return World::Current().GetSettings();
 }
@@ -68,11 +66,12 @@ std::uint32_t Application::NumericKey(std::string_view name) {
 }
 
 void Application::Quit(int status) {
-    if (!*exitStatus) exitStatus = status;
+    std::optional<int>& exitStatus = World::Kernel().exitStatus;
+    if (!exitStatus) exitStatus = status;
 }
 
 std::optional<int> Application::ExitStatus() {
-    return *exitStatus;
+    return World::Kernel().exitStatus;
 }
 
 } // namespace vorpel

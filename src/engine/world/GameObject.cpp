@@ -5,6 +5,7 @@
 #include "engine/world/Behaviour.h"
 #include "engine/world/Layers.h"
 #include "engine/world/Scene.h"
+#include "engine/world/World.h"
 
 namespace vorpel {
 namespace {
@@ -14,20 +15,18 @@ namespace {
 class BehaviourList {
 public:
     BehaviourList() {
-        if (spare->empty()) return;
-        behaviours = std::move(spare->back());
-        spare->pop_back();
+        std::vector<std::vector<Behaviour*>>& spare = World::Kernel().spareBehaviourLists;
+        if (spare.empty()) return;
+        behaviours = std::move(spare.back());
+        spare.pop_back();
     }
 
     ~BehaviourList() {
         behaviours.clear();
-        spare->push_back(std::move(behaviours));
+        World::Kernel().spareBehaviourLists.push_back(std::move(behaviours));
     }
 
     std::vector<Behaviour*> behaviours;
-
-private:
-    static inline Static<std::vector<std::vector<Behaviour*>>> spare;
 };
 
 void RunOnWoken(const std::vector<Behaviour*>& behaviours, void (Behaviour::*step)()) {

@@ -1,22 +1,11 @@
 #include "engine/world/Layers.h"
 
-#include "engine/object/Class.h"
+#include "engine/world/World.h"
 
 namespace vorpel {
 namespace {
 
 constexpr int firstFreeLayer = 8;
-
-struct LayerNames {
-    LayerNames() {
-        names[Layers::standard] = "Default";
-        names[Layers::ui] = "UI";
-    }
-
-    std::array<std::string, Layers::count> names;
-};
-
-Static<LayerNames> layers;
 
 } // namespace
 
@@ -29,7 +18,7 @@ VORPEL_REGISTER_ENGINE(Layers);
 
 int Layers::FromName(const std::string& name) {
     if (name.empty()) return standard;
-    auto& names = layers->names;
+    auto& names = World::Kernel().layers.names;
     auto layer = std::find(names.begin(), names.end(), name);
     if (layer == names.end()) layer = std::find(names.begin() + firstFreeLayer, names.end(), "");
     if (layer == names.end()) throw Error("No layer is left for \"{}\"", name);
@@ -38,7 +27,7 @@ int Layers::FromName(const std::string& name) {
 }
 
 std::string Layers::NameOf(int layer) {
-    return layer >= 0 && layer < count ? layers->names[layer] : "";
+    return layer >= 0 && layer < count ? World::Kernel().layers.names[layer] : "";
 }
 
 } // namespace vorpel

@@ -1,21 +1,15 @@
 #include "engine/world/Scene.h"
 
-#include "engine/world/Time.h"
+#include "engine/world/World.h"
 
 namespace vorpel {
-namespace {
-
-Static<std::vector<Transform*>> roots;
-Static<double> replacedAt;
-
-} // namespace
 
 std::vector<Transform*>& Scene::MutableRoots() {
-    return *roots;
+    return World::Kernel().roots;
 }
 
 float Scene::Age() {
-    return static_cast<float>(Time::Exact() - *replacedAt);
+    return static_cast<float>(Time::Exact() - World::Kernel().replacedAt);
 }
 
 GameObject* Scene::Find(std::string_view path) {
@@ -28,15 +22,15 @@ GameObject* Scene::Find(std::string_view path) {
         if (end && end->gameObject().ActiveInHierarchy()) match = &end->gameObject();
         return !match;
     };
-    for (const Transform* root : *roots) {
+    for (const Transform* root : Roots()) {
         if (root->gameObject().ActiveSelf() && !root->gameObject().Visit(false, keepLooking)) break;
     }
     return match;
 }
 
 void Scene::Clear(bool keptToo) {
-    replacedAt = Time::Exact();
-    for (Transform* root : std::vector(*roots)) {
+    World::Kernel().replacedAt = Time::Exact();
+    for (Transform* root : std::vector(Roots())) {
         if (!root->Parent() && (keptToo || !root->gameObject().IsKept())) ObjectStore::DestroyNow(root->gameObject());
     }
 }

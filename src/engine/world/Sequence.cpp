@@ -1,21 +1,15 @@
 #include "engine/world/Sequence.h"
 
 #include "engine/base/Log.h"
-#include "engine/world/Time.h"
+#include "engine/world/World.h"
 
 namespace vorpel {
 namespace {
 
-/// The suspended routines of one moment, in the order that they began to wait.
-struct Queue {
-    std::vector<SequenceHandle> waiting;
-    std::vector<SequenceHandle> visiting;
-};
+static_assert(static_cast<size_t>(Moment::EndOfFrame) + 1 == KernelState::momentCount);
 
-Static<std::array<Queue, 3>> queues;
-
-Queue& QueueOf(Moment moment) {
-    return (*queues)[static_cast<size_t>(moment)];
+KernelState::Queue& QueueOf(Moment moment) {
+    return World::Kernel().queues[static_cast<size_t>(moment)];
 }
 
 double NowFor(const Pause& pause) {
@@ -57,7 +51,7 @@ void Routine::Stop() {
 }
 
 void Routine::ResumeDue(Moment moment) {
-    Queue& queue = QueueOf(moment);
+    KernelState::Queue& queue = QueueOf(moment);
     std::swap(queue.waiting, queue.visiting);
     for (SequenceHandle& routine : queue.visiting) {
         if (routine->hasEnded || routine->HasLostOwner()) {
@@ -73,6 +67,17 @@ void Routine::ResumeDue(Moment moment) {
         }
     }
     queue.visiting.clear();
+}
+
+void Routine::EndAll() {
+    // The locals of a sequence that ends may start another.
+    for (bool hasEnded = true; std::exchange(hasEnded, false);) {
+        for (KernelState::Queue& queue : World::Kernel().queues) {
+            const std::vector<SequenceHandle> ending = std::exchange(queue.waiting, {});
+            hasEnded |= !ending.empty();
+            for (const SequenceHandle& routine : ending) routine->Stop();
+        }
+    }
 }
 
 // Inner sequences are run from this loop, and not from one another, so that no chain of them deepens the call stack.

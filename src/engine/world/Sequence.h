@@ -88,6 +88,9 @@ private:
 
     static void ResumeDue(Moment moment);
 
+    /// Ends those that wait, as the world ends.
+    static void EndAll();
+
     void Resume();
     bool HasLostOwner() const;
     bool IsDue() const;

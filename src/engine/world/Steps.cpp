@@ -1,20 +1,17 @@
 #include "engine/world/Steps.h"
 
+#include "engine/world/World.h"
+
 namespace vorpel {
 namespace {
 
-constexpr size_t stepCount = static_cast<size_t>(Step::Count);
+constexpr size_t stepCount = KernelState::stepCount;
 constexpr void (Behaviour::* stepMethods[stepCount])() = {&Behaviour::FixedUpdate, &Behaviour::Update,
                                                           &Behaviour::LateUpdate, &Behaviour::OnGUI};
 
-/// One that leaves leaves a gap, which the next run closes.
-struct StepList {
-    std::vector<Behaviour*> behaviours;
-    size_t gaps = 0;
-};
-
-Static<std::array<StepList, stepCount>> lists;
-Static<std::vector<Ref<Behaviour>>> unstarted;
+KernelState::StepList& ListOf(size_t step) {
+    return World::Kernel().steps[step];
+}
 
 } // namespace
 
@@ -22,15 +19,16 @@ void Steps::Join(Behaviour& behaviour) {
     if (behaviour.hasStarted) {
         Enlist(behaviour);
     } else {
-        unstarted->emplace_back(&behaviour);
+        World::Kernel().unstarted.emplace_back(&behaviour);
     }
 }
 
 void Steps::Enlist(Behaviour& behaviour) {
     for (size_t step = 0; step < stepCount; ++step) {
         if (!(behaviour.Type().steps & 1u << step)) continue;
-        behaviour.stepSlots[step] = static_cast<int>((*lists)[step].behaviours.size());
-        (*lists)[step].behaviours.push_back(&behaviour);
+        std::vector<Behaviour*>& list = ListOf(step).behaviours;
+        behaviour.stepSlots[step] = static_cast<int>(list.size());
+        list.push_back(&behaviour);
     }
 }
 
@@ -38,24 +36,26 @@ void Steps::Leave(Behaviour& behaviour) {
     for (size_t step = 0; step < stepCount; ++step) {
         const int slot = std::exchange(behaviour.stepSlots[step], -1);
         if (slot < 0) continue;
-        (*lists)[step].behaviours[slot] = nullptr;
-        ++(*lists)[step].gaps;
+        KernelState::StepList& list = ListOf(step);
+        list.behaviours[slot] = nullptr;
+        ++list.gaps;
     }
 }
 
 void Steps::RunStarts() {
-    for (size_t i = 0; i < unstarted->size(); ++i) {
-        Behaviour* behaviour = (*unstarted)[i].Get();
+    std::vector<Ref<Behaviour>>& unstarted = World::Kernel().unstarted;
+    for (size_t i = 0; i < unstarted.size(); ++i) {
+        Behaviour* behaviour = unstarted[i].Get();
         if (!behaviour || !behaviour->isRunning || std::exchange(behaviour->hasStarted, true)) continue;
         Enlist(*behaviour);
         Guarded([&] { behaviour->Start(); });
     }
-    unstarted->clear();
+    unstarted.clear();
 }
 
 void Steps::Run(Step which) {
     const auto step = static_cast<size_t>(which);
-    StepList& list = (*lists)[step];
+    KernelState::StepList& list = ListOf(step);
     if (std::exchange(list.gaps, 0) > 0) {
         std::erase(list.behaviours, nullptr);
         for (size_t i = 0; i < list.behaviours.size(); ++i) list.behaviours[i]->stepSlots[step] = static_cast<int>(i);
@@ -66,7 +66,7 @@ void Steps::Run(Step which) {
 }
 
 bool Steps::AnyoneTakes(Step step) {
-    const StepList& list = (*lists)[static_cast<size_t>(step)];
+    const KernelState::StepList& list = ListOf(static_cast<size_t>(step));
     return list.behaviours.size() > list.gaps;
 }
 

@@ -8,16 +8,9 @@ namespace {
 
 constexpr float highestScale = 100;
 
-struct Clocks {
-    double now = 0;
-    double unscaled = 0;
-    float delta = 0;
-    float unscaledDelta = 0;
-    float scale = 1;
-    int frameCount = 0;
-};
-
-Static<Clocks> clocks;
+KernelState::Clocks& Clocks() {
+    return World::Kernel().clocks;
+}
 
 } // namespace
 
@@ -34,19 +27,19 @@ void Time::Describe(Class<Time>& c) {
 VORPEL_REGISTER_ENGINE(Time);
 
 double Time::Exact() {
-    return clocks->now;
+    return Clocks().now;
 }
 
 float Time::Delta() {
-    return clocks->delta;
+    return Clocks().delta;
 }
 
 double Time::ExactUnscaled() {
-    return clocks->unscaled;
+    return Clocks().unscaled;
 }
 
 float Time::UnscaledDelta() {
-    return clocks->unscaledDelta;
+    return Clocks().unscaledDelta;
 }
 
 float Time::Real() {
@@ -54,24 +47,25 @@ float Time::Real() {
 }
 
 int Time::FrameCount() {
-    return clocks->frameCount;
+    return Clocks().frameCount;
 }
 
 float Time::Scale() {
-    return clocks->scale;
+    return Clocks().scale;
 }
 
 void Time::SetScale(float scale) {
     if (!(scale >= 0 && scale <= highestScale)) throw Error("The time scale must lie between 0 and {}", highestScale);
-    clocks->scale = scale;
+    Clocks().scale = scale;
 }
 
 void Time::Advance(double seconds) {
-    clocks->unscaled += seconds;
-    clocks->unscaledDelta = static_cast<float>(seconds);
-    clocks->now += seconds * clocks->scale;
-    clocks->delta = static_cast<float>(seconds * clocks->scale);
-    ++clocks->frameCount;
+    KernelState::Clocks& clocks = Clocks();
+    clocks.unscaled += seconds;
+    clocks.unscaledDelta = static_cast<float>(seconds);
+    clocks.now += seconds * clocks.scale;
+    clocks.delta = static_cast<float>(seconds * clocks.scale);
+    ++clocks.frameCount;
 }
 
 } // namespace vorpel

@@ -4,15 +4,13 @@
 
 #include "engine/world/Behaviour.h"
 #include "engine/world/Scene.h"
+#include "engine/world/World.h"
 
 namespace vorpel {
 namespace {
 
 /// The tree is walked by recursion, and a script must not be able to exhaust the stack.
 constexpr int deepestLevel = 1000;
-
-Static<std::uint64_t> moveCount;
-Static<std::uint64_t> treeChangeCount;
 
 Vector3 DivideOrZero(const Vector3& a, const Vector3& b) {
     return {DivideOr(a.x, b.x, 0), DivideOr(a.y, b.y, 0), DivideOr(a.z, b.z, 0)};
@@ -128,19 +126,19 @@ std::uint32_t Transform::Version() const {
 }
 
 std::uint64_t Transform::MoveCount() {
-    return *moveCount;
+    return World::Kernel().moveCount;
 }
 
 std::uint64_t Transform::TreeChangeCount() {
-    return *treeChangeCount;
+    return World::Kernel().treeChangeCount;
 }
 
 void Transform::NoteTreeChange() {
-    ++*treeChangeCount;
+    ++World::Kernel().treeChangeCount;
 }
 
 void Transform::MarkMoved() {
-    ++*moveCount;
+    ++World::Kernel().moveCount;
     MarkStale();
 }
 

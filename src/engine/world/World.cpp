@@ -11,8 +11,6 @@ namespace {
 /// A frame that would need more fixed steps drops the rest, or a slow machine would fall ever further behind.
 constexpr int mostFixedSteps = 100;
 
-World* current = nullptr;
-
 template <class Notify>
 void NotifyAll(Notify notify) {
     for (Behaviour* behaviour : Scene::FindAll<Behaviour>()) {
@@ -28,6 +26,15 @@ World::World(Settings settings, Devices devices, bool isPlaying)
     current = this;
 }
 
+// Each step of the end comes while everything that it may reach is still there.
+//  1. The requests that name objects or build a scene, which nothing is to carry out now.
+//  2. Every object. Its last steps may read the clocks, search the scene, leave the step lists and start sequences.
+//  3. What the Parts keep in `Static`s, which may hold handles, callbacks and routines.
+//  4. The routines that still wait. Locals of their sequences end with them, and may still reach the rest of the
+//     kernel's state, which outlives them for that reason. What these two steps made goes too.
+//  5. The systems, which the objects' last steps may have used, and then the devices, which the clocks read.
+// The kernel's state itself is plain by then. The table of handles outlives every world, since a handle that a static
+// holds may be dropped after the world has ended, and must still be found dead.
 World::~World() {
     nextScene = nullptr;
     timedDestructions.clear();
@@ -35,15 +42,17 @@ World::~World() {
     ObjectStore::DestroyAll();
     ObjectStore::Collect();
     Statics::Reset();
+    Routine::EndAll();
+    ObjectStore::DestroyAll();
+    ObjectStore::Collect();
     systemOrder.clear();
     systems.Clear();
     devices.Clear();
     current = nullptr;
 }
 
-World& World::Current() {
-    if (!current) BreakContractAt("There is no world", __builtin_return_address(0));
-    return *current;
+void World::BreakWithoutWorld() {
+    BreakContractAt("There is no world", __builtin_return_address(0));
 }
 
 void World::BreakMissingDevice(const std::type_info& type, const char* file, int line) {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/world/Application.h"
-#include "engine/world/Behaviour.h"
+#include "engine/world/KernelState.h"
 #include "engine/world/TypeMap.h"
 
 namespace vorpel {
@@ -29,8 +29,9 @@ public:
     virtual void Run(Stage) {}
 };
 
-/// The frame loop, with the devices and systems that it drives. There is one at a time, on the main thread. As it ends
-/// it destroys every object, resets every `Static`, and drops its systems and then its devices.
+/// The frame loop, with its state, and the devices and systems that it drives. There is one at a time, on the main
+/// thread. As it ends it destroys every object, resets every `Static`, ends its state, and drops its systems and then
+/// its devices.
 class World {
 public:
     /// `devices` must hold a `Clock`.
@@ -39,7 +40,12 @@ public:
     World& operator=(const World&) = delete;
     ~World();
 
-    static World& Current();
+    static World& Current() {
+        if (!current) BreakWithoutWorld();
+        return *current;
+    }
+
+    static KernelState& Kernel() { return Current().kernel; }
 
     /// Asking for one that the world was made without breaks the contract: ask `FindDevice` where it may be missing.
     template <class T>
@@ -89,6 +95,10 @@ public:
     const Settings& GetSettings() const { return settings; }
 
 private:
+    static inline World* current = nullptr;
+
+    /// Not inlined, so that the broken contract names the code that asked for the world.
+    [[noreturn, gnu::noinline, gnu::cold]] static void BreakWithoutWorld();
     [[noreturn]] static void BreakMissingDevice(const std::type_info& type, const char* file, int line);
 
     void RunFixedSteps();
@@ -96,6 +106,7 @@ private:
     void EndFrame();
 
     Settings settings;
+    KernelState kernel;
     Devices devices;
     TypeMap systems;
     std::vector<System*> systemOrder;

@@ -39,6 +39,25 @@ TEST_F(Handles, BreakTheContractWhereNativeCodeUsesOneWithoutItsObject) {
     }
 }
 
+TEST_F(Handles, StayDeadPastTheirWorldAndMayBeDroppedThen) {
+    static Ref<Trinket> kept;
+    kept = Make<Trinket>();
+    Ref<GameObject> object = &GameObject::Create("a");
+    Ref<Transform> place = &object->transform();
+
+    MakeWorld();
+    EXPECT_FALSE(kept || object || place);
+    for (int i = 0; i < 10; ++i) Make<Trinket>();
+    Frames();
+    const Ref<Trinket> later = Make<Trinket>();
+    EXPECT_FALSE(kept || object || place);
+    EXPECT_NE(later, kept);
+    EndWorld();
+    object = nullptr;
+    place = nullptr;
+    kept = nullptr;
+}
+
 TEST_F(Handles, LeaveTheScriptsOwnMistakesToTheScript) {
     const Ref<Trinket> gone = Make<Trinket>();
     SetGlobal("gone", gone);
