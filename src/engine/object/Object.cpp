@@ -9,7 +9,7 @@ namespace vorpel {
 namespace {
 
 struct Store {
-    std::vector<ObjectSlot> slots = std::vector<ObjectSlot>(1); ///< No object takes slot 0.
+    std::uint32_t slotCount = 1; ///< No object takes slot 0.
     std::vector<std::uint32_t> vacant;
     std::vector<Object*> doomed;
     std::vector<Object*> unheld;
@@ -22,9 +22,8 @@ struct Store {
 Store& TheStore() {
     // Never destroyed: a static handle may be dropped after it otherwise.
     static auto* store = [] {
-        auto* made = new Store;
-        objectSlots = made->slots.data();
-        return made;
+        slotPages[0] = new ObjectSlot[slotsPerPage];
+        return new Store;
     }();
     return *store;
 }
@@ -39,7 +38,7 @@ void Drain(std::vector<Object*>& queue, Visit visit) {
 } // namespace
 
 void LoseLastRef(std::uint32_t slot) {
-    ObjectStore::NoteUnheld(*objectSlots[slot].object);
+    ObjectStore::NoteUnheld(*SlotAt(slot).object);
 }
 
 void ThrowMissingObject() {
@@ -85,21 +84,23 @@ void ObjectStore::Expect(const ClassInfo& type) {
 void ObjectStore::Take(Object& object) {
     Store& store = TheStore();
     if (store.vacant.empty()) {
-        store.slots.emplace_back();
-        objectSlots = store.slots.data();
-        object.slot = static_cast<std::uint32_t>(store.slots.size() - 1);
+        if (store.slotCount == slotsPerPage * mostSlotPages) throw Error("There are too many objects");
+        if (store.slotCount % slotsPerPage == 0) {
+            slotPages[store.slotCount / slotsPerPage] = new ObjectSlot[slotsPerPage];
+        }
+        object.slot = store.slotCount++;
     } else {
         object.slot = store.vacant.back();
         store.vacant.pop_back();
     }
-    ObjectSlot& taken = store.slots[object.slot];
+    ObjectSlot& taken = SlotAt(object.slot);
     taken.object = &object;
     object.generation = taken.generation;
     ++store.count;
 }
 
 void ObjectStore::Vacate(Object& object) {
-    ObjectSlot& vacated = TheStore().slots[object.slot];
+    ObjectSlot& vacated = SlotAt(object.slot);
     vacated.object = nullptr;
     vacated.refs = 0;
     // A slot whose generations are used up is not taken again.
@@ -126,7 +127,7 @@ void ObjectStore::Collect() {
     while (!store.doomed.empty() || !store.unheld.empty() || !store.destroyed.empty()) {
         Drain(store.doomed, DestroyNow);
         Drain(store.unheld, [&](Object& object) {
-            if (object.IsAlive() && store.slots[object.slot].refs == 0 && !object.outlivesHandles) DestroyNow(object);
+            if (object.IsAlive() && SlotAt(object.slot).refs == 0 && !object.outlivesHandles) DestroyNow(object);
         });
         // Nothing is released while a queue might still name it.
         if (!store.doomed.empty()) continue;
@@ -136,10 +137,10 @@ void ObjectStore::Collect() {
 
 void ObjectStore::DestroyAll() {
     // Objects that are made meanwhile may take slots that have been passed, so it goes round until none is left.
-    const std::vector<ObjectSlot>& slots = TheStore().slots;
+    const std::uint32_t& slotCount = TheStore().slotCount;
     for (bool hasDestroyed = true; std::exchange(hasDestroyed, false);) {
-        for (size_t i = 1; i < slots.size(); ++i) {
-            if (Object* object = slots[i].object; object && !object->isDying) {
+        for (std::uint32_t i = 1; i < slotCount; ++i) {
+            if (Object* object = SlotAt(i).object; object && !object->isDying) {
                 DestroyNow(*object);
                 hasDestroyed = true;
             }

@@ -26,11 +26,19 @@ struct ObjectSlot {
     std::uint32_t refs = 0; ///< The `Ref`s that hold the object.
 };
 
+/// The table that handles look in is made of pages, which never move, so that it grows by what it needs.
+inline constexpr std::uint32_t slotsPerPage = 1024;
+inline constexpr std::uint32_t mostSlotPages = 1 << 16;
+
 /// What handles look in until the first object is made.
 inline ObjectSlot noObjects[1];
 
-/// The table that handles look in. It moves as it grows. Slot 0, which no object takes, is what a null handle names.
-inline ObjectSlot* objectSlots = noObjects;
+/// Slot 0, which no object takes, is what a null handle names.
+inline ObjectSlot* slotPages[mostSlotPages] = {noObjects};
+
+inline ObjectSlot& SlotAt(std::uint32_t slot) {
+    return slotPages[slot / slotsPerPage][slot % slotsPerPage];
+}
 
 /// Names an object without holding it, as a callback names its owner: an asset still goes when its last `Ref` does.
 /// Two are equal only when they name the same object, destroyed or not. Main thread only.
@@ -40,10 +48,10 @@ public:
     explicit Handle(const Object* object);
 
     /// False once the object has been destroyed.
-    explicit operator bool() const { return objectSlots[slot].generation == generation; }
+    explicit operator bool() const { return SlotAt(slot).generation == generation; }
 
     /// Null when there is no object.
-    Object* Get() const { return *this ? objectSlots[slot].object : nullptr; }
+    Object* Get() const { return *this ? SlotAt(slot).object : nullptr; }
 
     /// Tells living objects apart. A destroyed object's slot may be another's later.
     std::uint32_t Slot() const { return slot; }
@@ -119,11 +127,11 @@ public:
 
 private:
     void Hold() const {
-        if (*this) ++objectSlots[slot].refs;
+        if (*this) ++SlotAt(slot).refs;
     }
 
     void Drop() const {
-        if (*this && --objectSlots[slot].refs == 0) LoseLastRef(slot);
+        if (*this && --SlotAt(slot).refs == 0) LoseLastRef(slot);
     }
 };
 
@@ -157,7 +165,7 @@ public:
         }
     }
 
-    bool IsAlive() const { return objectSlots[slot].generation == generation; }
+    bool IsAlive() const { return SlotAt(slot).generation == generation; }
 
     /// True from the moment that its destruction begins.
     bool IsDying() const { return isDying; }
