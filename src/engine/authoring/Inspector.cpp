@@ -152,7 +152,7 @@ void ShowInspector(GameObject& object) {
     ShowFieldName("name");
     ImGui::SetNextItemWidth(-1);
     if (std::string name = object.Name(); Gui::TextField("name", name)) object.SetName(name);
-    for (Component* component : std::vector(object.Components())) {
+    for (Component* component : std::vector(object.Components().begin(), object.Components().end())) {
         if (component->isHiddenInInspector) continue;
         ImGui::PushID(component);
         ShowComponent(*component);

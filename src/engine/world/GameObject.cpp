@@ -75,13 +75,12 @@ GameObject::GameObject(std::string name) {
     ObjectStore::Expect(ClassOf<Transform>());
     place = new RectTransform;
     place->host = this;
-    components.push_back(place);
 }
 
 GameObject& GameObject::Create(std::string name, Transform* parent) {
     GameObject& made = CreateDormant(std::move(name));
     if (parent) {
-        made.place->SetParent(parent, false);
+        made.Place().SetParent(parent, false);
     } else {
         made.EnterScene();
     }
@@ -94,13 +93,13 @@ GameObject& GameObject::CreateDormant(std::string name) {
 }
 
 void GameObject::EnterScene() {
-    if (place->Parent() || IsDying() || std::exchange(isInScene, true)) return;
-    Scene::MutableRoots().push_back(place);
+    if (Place().Parent() || IsDying() || std::exchange(isInScene, true)) return;
+    Scene::MutableRoots().push_back(&Place());
     RefreshActivity();
 }
 
 bool GameObject::IsInScene() const {
-    return place->Root().gameObject().isInScene;
+    return Place().Root().gameObject().isInScene;
 }
 
 void GameObject::TakeStandingOf(const GameObject& root, bool asChild) {
@@ -126,12 +125,13 @@ void GameObject::RefreshActivity() {
 }
 
 void GameObject::SpreadActivity(std::vector<Behaviour*>& affected) {
-    const bool isAllowed = place->Parent() ? place->Parent()->gameObject().activeInHierarchy : isInScene;
+    const Transform* parent = Place().Parent();
+    const bool isAllowed = parent ? parent->gameObject().activeInHierarchy : isInScene;
     const bool isActive = isAllowed && activeSelf && !IsDying();
     if (std::exchange(activeInHierarchy, isActive) == isActive) return;
     Transform::NoteTreeChange();
     AppendComponents(affected);
-    for (const Transform* child : place->Children()) child->gameObject().SpreadActivity(affected);
+    for (const Transform* child : Place().Children()) child->gameObject().SpreadActivity(affected);
 }
 
 void GameObject::Notify(void (Behaviour::*step)()) {
@@ -152,8 +152,8 @@ void GameObject::NotifyBelow(void (Behaviour::*step)()) {
 Component& GameObject::AddComponent(const ClassInfo& type) {
     if (!type.Is(ClassOf<Component>())) throw Error("{} is no component", type.name);
     if (type.Is(ClassOf<Transform>())) {
-        if (type.Is(ClassOf<RectTransform>())) place->Reveal();
-        return *place;
+        if (type.Is(ClassOf<RectTransform>())) Place().Reveal();
+        return Place();
     }
     for (const auto required : type.requirements) {
         if (!Find(required())) AddComponent(required());
@@ -167,18 +167,24 @@ Component& GameObject::Attach(const ClassInfo& type) {
     if (IsDying()) throw Error("\"{}\" takes no {} while it is being destroyed", Name(), type.name);
     auto& component = static_cast<Component&>(*type.MakeObject());
     component.host = this;
+    // A list of one would only repeat the transform.
+    if (components.empty()) {
+        components.reserve(2);
+        components.push_back(place);
+    }
     components.push_back(&component);
     return component;
 }
 
 Component* GameObject::Find(const ClassInfo& type) const {
-    const auto match = std::find_if(components.begin(), components.end(), [&](auto* each) { return each->Is(type); });
-    return match != components.end() ? *match : nullptr;
+    const std::span<Component* const> all = Components();
+    const auto match = std::find_if(all.begin(), all.end(), [&](auto* each) { return each->Is(type); });
+    return match != all.end() ? *match : nullptr;
 }
 
 Component* GameObject::FindAbove(const ClassInfo& type) const {
     Component* match = Find(type);
-    return match || !place->Parent() ? match : place->Parent()->gameObject().FindAbove(type);
+    return match || !Place().Parent() ? match : Place().Parent()->gameObject().FindAbove(type);
 }
 
 Component* GameObject::FindBelow(const ClassInfo& type, bool includeInactive) const {
@@ -188,7 +194,7 @@ Component* GameObject::FindBelow(const ClassInfo& type, bool includeInactive) co
 }
 
 std::vector<Component*> GameObject::FindAll(const ClassInfo& type) const {
-    std::vector<Component*> matches = components;
+    std::vector<Component*> matches(Components().begin(), Components().end());
     std::erase_if(matches, [&](const Component* each) { return !each->Is(type); });
     return matches;
 }
@@ -201,7 +207,7 @@ std::vector<Component*> GameObject::FindAllBelow(const ClassInfo& type, bool inc
 
 bool GameObject::SendMessage(std::string_view method, std::span<const Value> arguments) {
     bool wasHeard = false;
-    for (Component* component : std::vector(components)) {
+    for (Component* component : std::vector(Components().begin(), Components().end())) {
         if (component->IsDying()) continue;
         bool hasMethod = true; // Only a method that is there can throw.
         Guarded([&] { hasMethod = ClassInfo::Invoke(*component, method, arguments); });
@@ -220,7 +226,7 @@ Ref<Object> GameObject::CloneFor(const Object& wanted, Transform* parent, bool k
     for (const auto& pair : cloning.components) cloning.fields.Copy(*pair.first, *pair.second);
     // A copy made under a parent is made there: it wakes there once, and hears of no change of parent.
     if (parent) {
-        clone.place->MoveUnder(parent, keepWorld);
+        clone.Place().MoveUnder(parent, keepWorld);
         parent->gameObject().Notify(&Behaviour::OnTransformChildrenChanged);
     } else {
         clone.EnterScene();
@@ -233,17 +239,17 @@ GameObject& GameObject::CloneTree(Cloning& cloning) const {
     GameObject& clone = CreateDormant(Name());
     clone.activeSelf = activeSelf;
     clone.layer = layer;
-    clone.place->CopyPlacement(*place);
+    clone.Place().CopyPlacement(Place());
     cloning.Pair(*this, clone);
     cloning.Pair(*place, *clone.place);
-    for (Component* component : components) {
+    for (Component* component : Components()) {
         if (component == place) continue;
         Component& twin = clone.Attach(component->Type());
         cloning.Pair(*component, twin);
         cloning.components.emplace_back(component, &twin);
     }
-    for (const Transform* child : place->Children()) {
-        child->gameObject().CloneTree(cloning).place->SetParent(clone.place, false);
+    for (const Transform* child : Place().Children()) {
+        child->gameObject().CloneTree(cloning).Place().SetParent(&clone.Place(), false);
     }
     return clone;
 }
@@ -253,14 +259,16 @@ void GameObject::Dispose() {
     for (Behaviour* behaviour : GetComponents<Behaviour>()) behaviour->RunDestroySteps();
 
     refusesChildren = true;
-    for (Transform* child : std::vector(place->Children())) {
+    for (Transform* child : std::vector(Place().Children())) {
         // A step that has run meanwhile may have taken the child away to safety.
-        if (child->Parent() == place) ObjectStore::DestroyNow(child->gameObject());
+        if (child->Parent() == &Place()) ObjectStore::DestroyNow(child->gameObject());
     }
 
-    Transform* parent = place->Parent();
-    place->Unlink();
-    for (Component* component : std::vector(components)) ObjectStore::DestroyNow(*component);
+    Transform* parent = Place().Parent();
+    Place().Unlink();
+    for (Component* component : std::vector(Components().begin(), Components().end())) {
+        ObjectStore::DestroyNow(*component);
+    }
     if (parent) parent->gameObject().Notify(&Behaviour::OnTransformChildrenChanged);
 }
 

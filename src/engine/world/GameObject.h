@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/world/RectTransform.h"
 
 namespace vorpel {
@@ -26,7 +28,7 @@ public:
     void KeepAcrossScenes() { isKept = true; }
     bool IsKept() const { return isKept; }
 
-    Transform& transform() const { return *place; }
+    Transform& transform() const { return Place(); }
 
     bool ActiveSelf() const { return activeSelf; }
     bool ActiveInHierarchy() const { return activeInHierarchy; }
@@ -50,11 +52,13 @@ public:
     }
 
     /// The transform first, then in the order added. Copy it before a loop that may add or destroy one.
-    const std::vector<Component*>& Components() const { return components; }
+    std::span<Component* const> Components() const {
+        return components.empty() ? std::span(&place, 1) : std::span(components);
+    }
 
     template <class T>
     T* GetComponent() const {
-        for (Component* component : components) {
+        for (Component* component : Components()) {
             if (T* match = component->As<T>()) return match;
         }
         return nullptr;
@@ -70,7 +74,7 @@ public:
     /// On this object or the nearest above it, active or not.
     template <class T>
     T* GetComponentInParent() const {
-        for (const Transform* above = place; above; above = above->Parent()) {
+        for (const Transform* above = &Place(); above; above = above->Parent()) {
             if (T* match = above->gameObject().GetComponent<T>()) return match;
         }
         return nullptr;
@@ -99,7 +103,7 @@ public:
     template <class Visitor>
     bool Visit(bool includeInactive, const Visitor& visit) const {
         if (!visit(const_cast<GameObject&>(*this))) return false;
-        for (const Transform* child : place->Children()) {
+        for (const Transform* child : Place().Children()) {
             const GameObject& below = child->gameObject();
             if ((includeInactive || below.activeSelf) && !below.Visit(includeInactive, visit)) return false;
         }
@@ -130,9 +134,12 @@ private:
 
     explicit GameObject(std::string name);
 
+    /// Every transform is made as a rect transform.
+    RectTransform& Place() const { return static_cast<RectTransform&>(*place); }
+
     template <class T>
     void AppendComponents(std::vector<T*>& matches) const {
-        for (Component* component : components) {
+        for (Component* component : Components()) {
             if (T* match = component->As<T>()) matches.push_back(match);
         }
     }
@@ -146,14 +153,15 @@ private:
     void NotifyBelow(void (Behaviour::*step)());
     void Dispose() override;
 
-    RectTransform* place;
-    std::vector<Component*> components;
-    int layer = 0;
+    // The flags first, where they fill what the object leaves free.
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool isInScene = false; ///< Counts on a root only.
     bool isKept = false;
     bool refusesChildren = false;
+    int layer = 0;
+    Component* place;                   ///< The transform.
+    std::vector<Component*> components; ///< Empty while the transform is the only one, which otherwise comes first.
 };
 
 /// Clones an object, or the object of a component, below `parent`.

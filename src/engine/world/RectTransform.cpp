@@ -17,26 +17,36 @@ void RectTransform::Describe(Class<RectTransform, Transform>& c) {
 }
 VORPEL_REGISTER_ENGINE(RectTransform);
 
+const RectTransform::Area RectTransform::plain;
+
 void RectTransform::SetOffsets(const Vector2& min, const Vector2& max) {
     const Vector2 size = max - min;
-    const Vector2 position = min + size * pivot;
+    const Vector2 position = min + size * Pivot();
     Require(IsFinite(size) && IsFinite(position), "offset");
-    sizeDelta = size;
-    anchoredPosition = position;
+    Area& own = OwnPart();
+    own.sizeDelta = size;
+    own.anchoredPosition = position;
     Arrange();
 }
 
 void RectTransform::SetSize(const Vector2& size) {
-    SetSizeDelta(size - ParentRect().Size() * (anchorMax - anchorMin));
+    SetSizeDelta(size - ParentRect().Size() * (AnchorMax() - AnchorMin()));
 }
 
 std::array<Vector3, 4> RectTransform::WorldCorners() const {
+    const Rect& rect = GetRect();
     return {TransformPoint({rect.x, rect.y, 0}), TransformPoint({rect.x, rect.YMax(), 0}),
             TransformPoint({rect.XMax(), rect.YMax(), 0}), TransformPoint({rect.XMax(), rect.y, 0})};
 }
 
+RectTransform::Area& RectTransform::OwnPart() {
+    if (!area) area = std::make_unique<Area>();
+    return *area;
+}
+
 void RectTransform::Reveal() {
     if (std::exchange(isRevealed, true)) return;
+    OwnPart();
     BecomeA(ClassOf<RectTransform>());
     OnPositionSet();
     Arrange();
@@ -48,47 +58,46 @@ void RectTransform::CopyPlacement(const RectTransform& other) {
     SetLocalScale(other.LocalScale());
     if (!other.isRevealed) return;
     Reveal();
-    anchorMin = other.anchorMin;
-    anchorMax = other.anchorMax;
-    pivot = other.pivot;
-    sizeDelta = other.sizeDelta;
-    anchoredPosition = other.anchoredPosition;
+    *area = *other.area;
     Arrange();
 }
 
-void RectTransform::Change(Vector2& setting, const Vector2& value) {
+void RectTransform::Change(Vector2 Area::* setting, const Vector2& value) {
     Require(IsFinite(value), "rectangle");
-    if (setting == value) return;
-    setting = value;
+    if (Part().*setting == value) return;
+    OwnPart().*setting = value;
     Arrange();
 }
 
 Rect RectTransform::ParentRect() const {
-    return Parent() ? static_cast<const RectTransform*>(Parent())->rect : Rect{};
+    // Every transform is made as a rect transform, and a plain one has no rectangle.
+    return Parent() ? static_cast<const RectTransform*>(Parent())->GetRect() : Rect{};
 }
 
 Vector2 RectTransform::AnchorPoint() const {
     const Rect frame = ParentRect();
-    return frame.Min() + frame.Size() * (anchorMin + (anchorMax - anchorMin) * pivot);
+    const Area& own = Part();
+    return frame.Min() + frame.Size() * (own.anchorMin + (own.anchorMax - own.anchorMin) * own.pivot);
 }
 
 void RectTransform::Arrange() {
     if (!isRevealed) return;
-    const Vector2 position = AnchorPoint() + anchoredPosition;
-    const Vector2 size = ParentRect().Size() * (anchorMax - anchorMin) + sizeDelta;
-    const Vector2 corner = -size * pivot;
+    Area& own = *area;
+    const Vector2 position = AnchorPoint() + own.anchoredPosition;
+    const Vector2 size = ParentRect().Size() * (own.anchorMax - own.anchorMin) + own.sizeDelta;
+    const Vector2 corner = -size * own.pivot;
     // Settings that are each finite can still overflow together. The rectangle then stays as it was.
     if (!IsFinite(position) || !IsFinite(corner + size)) return;
 
     Place({position, LocalPosition().z});
     const Rect arranged{corner.x, corner.y, size.x, size.y};
-    if (std::exchange(rect, arranged) == arranged) return;
+    if (std::exchange(own.rect, arranged) == arranged) return;
     for (size_t i = 0; i < Children().size(); ++i) static_cast<RectTransform*>(Children()[i])->Arrange();
     gameObject().Notify(&Behaviour::OnRectTransformDimensionsChange);
 }
 
 void RectTransform::OnPositionSet() {
-    if (isRevealed) anchoredPosition = Vector2(LocalPosition()) - AnchorPoint();
+    if (isRevealed) area->anchoredPosition = Vector2(LocalPosition()) - AnchorPoint();
 }
 
 void RectTransform::OnNewParent() {

@@ -54,4 +54,39 @@ TEST_F(Transforms, FollowTheirAnchors) {
     EXPECT_EQ(clone->WorldCorners(), bar.WorldCorners());
 }
 
+/// A component that lays itself out, as the UI's do.
+struct LaidOut : Behaviour {
+    static void Describe(Class<LaidOut, Behaviour>& c) { c.Requires<RectTransform>(); }
+};
+
+TEST_F(Transforms, TakeARectangleOnlyWhereOneIsAskedForAndStayTheSameObject) {
+    GameObject& plain = GameObject::Create("plain");
+    plain.transform().SetLocalPosition({3, 4, 5});
+    const Ref<Transform> held = &plain.transform();
+    EXPECT_FALSE(plain.GetComponent<RectTransform>());
+    EXPECT_FALSE(Instantiate(plain.transform(), nullptr)->AsRect());
+    EXPECT_TRUE(Eval<bool>("Engine.GameObject('s'):GetComponent(Engine.RectTransform) == nil"));
+
+    RectTransform& rect = plain.AddComponent<RectTransform>();
+    EXPECT_EQ(&rect, held.Get());
+    EXPECT_EQ(held->AsRect(), &rect);
+    EXPECT_EQ(plain.GetComponent<RectTransform>(), &rect);
+    EXPECT_THAT(rect.AnchoredPosition(), Near(Vector2(3, 4)));
+    EXPECT_EQ(rect.LocalPosition().z, 5);
+    EXPECT_EQ(rect.GetRect(), (Rect{-50, -50, 100, 100}));
+
+    // A plain transform under a rectangle, and a rectangle under a plain transform.
+    GameObject& inner = GameObject::Create("inner", &rect);
+    EXPECT_FALSE(inner.transform().AsRect());
+    LaidOut& panel = Spawn<LaidOut>("panel", &plain.transform());
+    LaidOut& outer = Spawn<LaidOut>("outer", &inner.transform());
+    panel.transform().AsRect()->SetAnchorMax({1, 1});
+    panel.transform().AsRect()->SetAnchorMin({0, 0});
+    EXPECT_EQ(panel.transform().AsRect()->GetRect(), (Rect{-100, -100, 200, 200}));
+    EXPECT_EQ(outer.transform().AsRect()->GetRect(), (Rect{-50, -50, 100, 100}));
+
+    const Ref<LaidOut> copy = Instantiate(panel, &plain.transform());
+    EXPECT_EQ(copy->transform().AsRect()->GetRect(), (Rect{-100, -100, 200, 200}));
+}
+
 } // namespace vorpel

@@ -1,5 +1,7 @@
 #include "engine/toolkit/canvas/Layout.h"
 
+#include <span>
+
 #include "engine/toolkit/base/EventHandlers.h"
 #include "engine/toolkit/canvas/CanvasSystem.h"
 
@@ -99,7 +101,7 @@ void Layout::RebuildMarked() {
 }
 
 bool Layout::HasGroup(const Transform& place) {
-    const std::vector<Component*>& components = place.gameObject().Components();
+    const std::span<Component* const> components = place.gameObject().Components();
     return std::any_of(components.begin(), components.end(), [](Component* component) {
         const auto* controller = AsRunning<LayoutController>(*component);
         return controller && controller->PlacesChildren();
