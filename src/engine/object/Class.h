@@ -88,7 +88,11 @@ protected:
     MemberOptions AddMethod(std::string_view name, unsigned access, bool isStatic,
                             Member::Role role = Member::Role::Method) {
         MemberOptions options = AddMethod(name, access, isStatic, role, Call::result, Call::parameters, Call::Run);
-        if constexpr (Call::isOnStack) info.members.back().callOnStack = Call::RunOnStack;
+        if constexpr (Call::isOnStack) {
+            const bool isConstructor = role == Member::Role::Constructor;
+            info.members.back().callOnStack =
+                isConstructor ? Call::template RunOnStack<1> : Call::template RunOnStack<0>;
+        }
         return options;
     }
 

@@ -53,7 +53,7 @@ struct Member {
 
     Value (*call)(void* self, const Argument* arguments) = nullptr;
     /// The same call straight from the script stack, for a function whose parameters and result all cross straight;
-    /// null for others.
+    /// null for others. A constructor's takes the class table that the script called first.
     int (*callOnStack)(lua_State*) = nullptr;
     int (*callWithStack)(lua_State*) = nullptr;
     std::span<const TypeInfo* const> parameters;

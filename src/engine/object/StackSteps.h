@@ -42,7 +42,7 @@ struct StackSteps {
 
     /// A vector, colour, rectangle or quaternion of that kind at `index`, or null.
     const void* (*small)(lua_State* L, int index, Kind kind) = nullptr;
-    void (*pushValue)(lua_State* L, const Value& value) = nullptr;
+    void (*pushSmall)(lua_State* L, const Value& small) = nullptr;
 
     bool (*isNil)(lua_State* L, int index) = nullptr;
     void (*pushNil)(lua_State* L) = nullptr;

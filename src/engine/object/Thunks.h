@@ -176,7 +176,7 @@ struct OnStack<T> {
         return (small = stackSteps.small(L, index, smallKind<T>)) != nullptr;
     }
     static const T& As(const void* small) { return *static_cast<const T*>(small); }
-    static void Push(lua_State* L, const T& small) { stackSteps.pushValue(L, Value(small)); }
+    static void Push(lua_State* L, const T& small) { stackSteps.pushSmall(L, Value(small)); }
 };
 
 /// Calls `Function`, on a `Self` unless that is void.
@@ -202,8 +202,12 @@ struct Call<Function, Self, Signature<R, Args...>> {
     static constexpr bool isOnStack = (ReadOnStack<Args> && ...) && (std::is_void_v<R> || PushedOnStack<R>);
 
     /// Whatever it does not expect, such as a missing argument, one of another kind or a number that does not suit,
-    /// goes the general way, so that it answers as that does.
-    static int RunOnStack(lua_State* L) { return RunOnStack(L, std::index_sequence_for<Args...>()); }
+    /// goes the general way, so that it answers as that does. A constructor's arguments come after the class table
+    /// that the script called, which it skips.
+    template <int skipped>
+    static int RunOnStack(lua_State* L) {
+        return RunFromStack<skipped>(L, std::index_sequence_for<Args...>());
+    }
 
     static Value Get(void* self) { return Run(self, nullptr); }
     static void Set(void* self, const Value& value) {
@@ -238,13 +242,13 @@ struct Call<Function, Self, Signature<R, Args...>> {
         return true;
     }
 
-    template <size_t... I>
-    static int RunOnStack(lua_State* L, std::index_sequence<I...>) {
+    template <int skipped, size_t... I>
+    static int RunFromStack(lua_State* L, std::index_sequence<I...>) {
         void* self = nullptr;
         if constexpr (!std::is_void_v<Self>) {
             if (!(self = stackSteps.instance(L, 1, ClassOf<Self>()))) return stackSteps.callGenerally(L);
         }
-        constexpr int first = std::is_void_v<Self> ? 1 : 2;
+        constexpr int first = (std::is_void_v<Self> ? 1 : 2) + skipped;
         [[maybe_unused]] std::tuple<typename OnStackOf<Args>::Held...> held;
         if (!(OnStackOf<Args>::Read(L, first + static_cast<int>(I), std::get<I>(held)) && ...)) {
             return stackSteps.callGenerally(L);

@@ -161,13 +161,13 @@ const Member& AssignedSideOf(const Member& field) {
     return WriteField(L, field, BoxOrNull(L));
 }
 
-/// Runs the constructors, which are its first upvalue, without the class table that comes first.
+/// Runs the constructors, which are its first upvalue, without the class table that comes first, where they do not
+/// cross straight.
 int Construct(lua_State* L) {
     const auto& constructors = *static_cast<const Overloads*>(lua_touserdata(L, lua_upvalueindex(1)));
     if (constructors.members.empty()) RaiseError(L, constructors.type->name + " has no constructor");
     lua_remove(L, 1);
-    const lua_CFunction onStack = CallOnStackOf(constructors);
-    return onStack ? onStack(L) : CallOverloads(L, constructors);
+    return CallOverloads(L, constructors);
 }
 
 int CallMethods(lua_State* L) {
@@ -283,8 +283,10 @@ void ClassBinder::PushClass(lua_State* L, const ClassInfo& type) {
     if (PushKnown(L, Slot::Classes, type)) return;
     lua_newtable(L);
     PushSealedMetatable(L, type, ClassToString);
-    PushAddress(L, &overloads.emplace_back(type, "new", Member::Role::Constructor));
-    lua_pushcclosure(L, Construct, 1);
+    const Overloads& constructors = overloads.emplace_back(type, "new", Member::Role::Constructor);
+    const lua_CFunction onStack = CallOnStackOf(constructors);
+    PushAddress(L, &constructors);
+    lua_pushcclosure(L, onStack ? onStack : Construct, 1);
     lua_setfield(L, -2, "__call");
     PushAddress(L, &type);
     lua_rawseti(L, -2, classKey);

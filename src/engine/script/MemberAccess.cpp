@@ -231,7 +231,10 @@ const Overloads& OverloadsOfCall(lua_State* L) {
 }
 
 int CallGenerally(lua_State* L) {
-    return CallOverloads(L, OverloadsOfCall(L));
+    const Overloads& overloads = OverloadsOfCall(L);
+    // A constructor is called with the class table first.
+    if (overloads.members.front()->role == Member::Role::Constructor) lua_remove(L, 1);
+    return CallOverloads(L, overloads);
 }
 
 void PushClass(lua_State* L, const ClassInfo& type) {
@@ -286,7 +289,7 @@ lua_CFunction CallOnStackOf(const Overloads& overloads) {
                                                .classAt = ClassBinder::ClassAt,
                                                .pushClass = PushClass,
                                                .small = SmallAt,
-                                               .pushValue = Push,
+                                               .pushSmall = PushSmall,
                                                .isNil = NilAt,
                                                .pushNil = lua_pushnil,
                                                .callGenerally = CallGenerally,

@@ -15,10 +15,6 @@ constexpr size_t longestList = 1 << 22;
 /// Room for one level of a nested table.
 constexpr int levelSlots = 8;
 
-bool IsSmall(Kind kind) {
-    return kind >= Kind::Vector2 && kind <= Kind::Rect;
-}
-
 int Absolute(lua_State* L, int index) {
     return index < 0 && index > LUA_REGISTRYINDEX ? lua_gettop(L) + index + 1 : index;
 }
@@ -36,12 +32,7 @@ int AddTraceback(lua_State* L) {
 
 void PushNewBox(lua_State* L, const Value& value, const ClassInfo& type) {
     // The metatable first: from the moment that the box holds something, it must have its finaliser.
-    ClassBinder& binder = LuaState::Of(L).Binder();
-    if (IsSmall(value.GetKind())) {
-        binder.PushValueMetatable(L, value.GetKind(), type);
-    } else {
-        binder.PushMetatable(L, type);
-    }
+    LuaState::Of(L).Binder().PushMetatable(L, type);
     new (lua_newuserdata(L, sizeof(Box))) Box{.shownAs = &type, .value = value};
     lua_insert(L, -2);
     lua_setmetatable(L, -2);
@@ -214,6 +205,10 @@ void OpenStack(lua_State* L) {
     SetRegistry(L, Slot::Metatables);
     lua_newtable(L);
     SetRegistry(L, Slot::Classes);
+    for (const Kind kind : {Kind::Vector2, Kind::Vector3, Kind::Vector4, Kind::Quaternion, Kind::Color, Kind::Rect}) {
+        LuaState::Of(L).Binder().PushValueMetatable(L, kind, ClassOfValue(kind));
+        lua_pop(L, 1);
+    }
 }
 
 void PushWeakTable(lua_State* L, const char* mode) {
@@ -234,7 +229,7 @@ void Push(lua_State* L, const Value& value) {
         case Kind::Vector4:
         case Kind::Quaternion:
         case Kind::Color:
-        case Kind::Rect: return PushNewBox(L, value, ClassOfValue(value.GetKind()));
+        case Kind::Rect: return PushSmall(L, value);
         case Kind::Bytes: return PushInstance(L, value, ClassOfValue(Kind::Bytes));
         case Kind::Object: return PushObject(L, value.GetObject().Get());
         case Kind::Record:
@@ -261,6 +256,14 @@ void PushObject(lua_State* L, Object* object) {
     }
     lua_pop(L, 2);
     PushNewObject(L, *object);
+}
+
+void PushSmall(lua_State* L, const Value& small) {
+    // Scripts make more of these than of anything else, in three steps. They have no finaliser, so that the box may be
+    // filled before it has its metatable, which is there from the start.
+    new (lua_newuserdata(L, sizeof(Box))) Box{.shownAs = &ClassOfValue(small.GetKind()), .value = small};
+    PushRegistry(L, ValueMetatableSlot(small.GetKind()));
+    lua_setmetatable(L, -2);
 }
 
 bool FlagAt(lua_State* L, int index, bool& flag) {

@@ -72,6 +72,9 @@ void Push(lua_State* L, const Value& value);
 /// Nil for null.
 void PushObject(lua_State* L, Object* object);
 
+/// A vector, colour, rectangle or quaternion.
+void PushSmall(lua_State* L, const Value& small);
+
 // The rules of the kinds that go to a parameter as they stand, which every way of calling keeps. Each gives false, or
 // null, for anything else, which may still be read by `TryRead`'s looser rules.
 

@@ -212,6 +212,23 @@ TEST_F(Binding, TakesEveryKindTheSameWayOnTheQuickWayAsOnTheGeneralOne) {
     }
 }
 
+// A constructor is called straight from the stack too, past the class table, and what it does not expect goes the
+// general way.
+TEST_F(Binding, ConstructsAsTheGeneralWayWouldOnTheQuickWay) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Engine.Vector3(1, 2, 3)", "gives (1, 2, 3)"},
+        {"Engine.Vector3(1, '2')", "gives (1, 2, 0)"},
+        {"Engine.Vector3()", "gives (0, 0, 0)"},
+        {"Engine.Vector3('x')", "fails: Engine.Vector3.new: argument 1: expected number, got string"},
+        {"Note(5).text", "gives 5"},
+        {"Note({})", "fails: Note.new: argument 1: expected string, got table"},
+    };
+    Run("function Outcome(ok, made) return (ok and 'gives ' or 'fails: ') .. tostring(made) end");
+    for (const auto& [call, outcome] : cases) {
+        EXPECT_EQ(Eval<std::string>(fmt::format("Outcome(pcall(function() return {} end))", call)), outcome) << call;
+    }
+}
+
 TEST_F(Binding, CallsWithNumbersFlagsAndTextsWithoutAllocating) {
     Run("function Calls() for i = 1, 100 do unit:Hit(2) Unit.Measure('a text longer than any in place', true) end end");
     const auto calls = Eval<Callback<void()>>("Calls");
