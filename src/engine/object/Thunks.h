@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 
 #include "engine/base/Static.h"
 #include "engine/object/Convert.h"
@@ -253,7 +254,8 @@ struct Call<Function, Self, Signature<R, Args...>> {
         if (!(OnStackOf<Args>::Read(L, first + static_cast<int>(I), std::get<I>(held)) && ...)) {
             return stackSteps.callGenerally(L);
         }
-        std::string message;
+        // Made only for a failure, so that the call itself costs next to nothing here.
+        std::unique_ptr<std::string> message;
         try {
             const auto call = [&]() -> decltype(auto) {
                 if constexpr (std::is_void_v<Self>) {
@@ -270,10 +272,10 @@ struct Call<Function, Self, Signature<R, Args...>> {
                 return 1;
             }
         } catch (const std::exception& failure) {
-            message = failure.what();
+            message = std::make_unique<std::string>(failure.what());
         }
         // Raised outside the handler: the script's error unwinds through here, past the exception's own frames.
-        stackSteps.raise(L, message.c_str());
+        stackSteps.raise(L, message->c_str());
         return 0;
     }
 

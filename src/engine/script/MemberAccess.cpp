@@ -43,14 +43,14 @@ private:
 /// Runs the body of a member for a script, whose errors name the class that the script used.
 template <class Body>
 auto AsMemberOf(lua_State* L, const ClassInfo& type, const Member& member, Body&& body) -> decltype(body()) {
-    std::string message;
+    std::unique_ptr<std::string> message;
     try {
         return body();
     } catch (const std::exception& failure) {
-        message = failure.what();
+        message = std::make_unique<std::string>(failure.what());
     }
     // Raised outside the handler: the script's error unwinds through here, past the exception's own frames.
-    RaiseMemberError(L, type, member, message.c_str());
+    RaiseMemberError(L, type, member, message->c_str());
 }
 
 /// Null unless the argument at `index` is a living instance of `type`.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <lua.hpp>
 
 #include "engine/object/Convert.h"
@@ -117,13 +119,13 @@ std::string KindAt(lua_State* L, int index);
 /// Runs the body of a function that Lua calls. An exception must not cross Lua, so it becomes a script error.
 template <class Body>
 int WithScriptErrors(lua_State* L, Body&& body) {
-    std::string message;
+    std::unique_ptr<std::string> message;
     try {
         return body();
     } catch (const std::exception& failure) {
-        message = failure.what();
+        message = std::make_unique<std::string>(failure.what());
     }
-    RaiseError(L, message);
+    RaiseError(L, *message);
 }
 
 } // namespace vorpel
