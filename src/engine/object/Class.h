@@ -89,9 +89,13 @@ protected:
                             Member::Role role = Member::Role::Method) {
         MemberOptions options = AddMethod(name, access, isStatic, role, Call::result, Call::parameters, Call::Run);
         if constexpr (Call::isOnStack) {
-            const bool isConstructor = role == Member::Role::Constructor;
-            info.members.back().callOnStack =
-                isConstructor ? Call::template RunOnStack<1> : Call::template RunOnStack<0>;
+            Member& added = info.members.back();
+            // A constructor skips the class table, which comes first.
+            if (role == Member::Role::Constructor) {
+                added.callOnStack = Call::template RunOnStack<1>;
+            } else {
+                added.callOnStack = Call::template RunOnStack<0>;
+            }
         }
         return options;
     }
