@@ -3,6 +3,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Image.h"
 #include "support/GameTest.h"
+#include "support/ScopedVariable.h"
 
 namespace vorpel {
 namespace {
@@ -57,6 +58,20 @@ TEST_F(Readme, ItsGameOfTenLinesShowsItsWholeWordWithTheOneErrorLineThatItQuotes
     EXPECT_LT(right, picture.Width() - 1);
     EXPECT_NEAR((left + right) / 2.0, picture.Width() / 2.0, 8) << left << " to " << right;
     EXPECT_GT(right - left, picture.Width() / 3);
+}
+
+TEST_F(Readme, ItsGameRunsOffScreenWithoutADisplayAndWithoutAWordFromWayland) {
+    const std::string readme = Files::ReadText(Path(VORPEL_SAMPLE).parent_path() / "README.md");
+    folder.Write("hello/game.json", BlockAfter(readme, "`hello/game.json`:"));
+    folder.Write("hello/scripts/launcher.lua", BlockAfter(readme, "`hello/scripts/launcher.lua`:"));
+    ASSERT_EQ(Vorpel({"pack", "hello", "hello-app"}).status, 0);
+    const ScopedVariable noX("DISPLAY", std::nullopt), noWayland("WAYLAND_DISPLAY", std::nullopt),
+        noSession("XDG_RUNTIME_DIR", std::nullopt), noChoice("SDL_VIDEODRIVER", std::nullopt);
+
+    const Outcome run = Vorpel({"run", "hello-app", "--data", "data", "--frames", "3"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(run.log, testing::HasSubstr("There is no display, so the game is drawn off-screen"));
+    EXPECT_THAT(run.log, testing::Not(testing::HasSubstr("XDG_RUNTIME_DIR")));
 }
 
 } // namespace

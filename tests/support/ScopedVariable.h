@@ -7,12 +7,13 @@
 
 namespace vorpel {
 
-/// Sets an environment variable until the scope ends.
+/// Sets or unsets an environment variable until the scope ends.
 class ScopedVariable {
 public:
-    ScopedVariable(std::string variable, const std::string& value) : name(std::move(variable)) {
+    /// No value unsets it.
+    ScopedVariable(std::string variable, const std::optional<std::string>& value) : name(std::move(variable)) {
         if (const char* old = std::getenv(name.c_str())) before = old;
-        setenv(name.c_str(), value.c_str(), 1);
+        value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
     }
     ScopedVariable(const ScopedVariable&) = delete;
     ScopedVariable& operator=(const ScopedVariable&) = delete;

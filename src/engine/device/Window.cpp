@@ -1,6 +1,7 @@
 #include "engine/device/Window.h"
 
 #include <csignal>
+#include <cstdlib>
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -59,7 +60,13 @@ SDL_Window* OpenWindow(const Window::Settings& settings) {
 } // namespace
 
 Window::Library::Library(bool isOffScreen) {
-    if (isOffScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offScreenDriver.data(), SDL_HINT_OVERRIDE);
+    if (isOffScreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offScreenDriver.data(), SDL_HINT_OVERRIDE);
+    } else if (!std::getenv("WAYLAND_DISPLAY")) {
+        // Looking for a Wayland display where none is announced finds none, and its library complains on the way.
+        // The variable `SDL_VIDEODRIVER` still chooses otherwise.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,offscreen");
+    }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
