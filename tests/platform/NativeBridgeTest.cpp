@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <map>
 
 #include "engine/audio/AudioListener.h"
@@ -226,6 +227,10 @@ TEST_F(MachineBridge, GivesTheFirstHardwareAddressAndNullWhereOnlyLoopbackIsTher
         std::string address;
     };
     for (const auto& [command, address] : {Row{{}, FirstHardwareAddress()}, Row{{"unshare", "-rn"}, "NULL"}}) {
+        // A chroot or a container may refuse to make namespaces.
+        if (!command.empty() && std::system("unshare -rn true >/dev/null 2>&1") != 0) {
+            GTEST_SKIP() << "this machine makes no network namespace, where only loopback is there";
+        }
         std::vector<std::string> line = command;
         line.insert(line.end(),
                     {ChildProcess::Vorpel(), "run", "app", "--data", "data", "--headless", "--frames", "3"});
