@@ -23,7 +23,9 @@ private:
 } // namespace
 
 void AudioListener::Describe(Class<AudioListener>& c) {
-    c.Property<&AudioListener::IsPaused, &AudioListener::SetPaused>("pause");
+    c.Doc("All of the game's sound at once. Sound runs on real time: the time scale does not touch it.");
+    c.Property<&AudioListener::IsPaused, &AudioListener::SetPaused>("pause")
+        .Doc("True holds every source where it is, and they still count as playing; false lets them go on.");
 }
 VORPEL_REGISTER_ENGINE(AudioListener);
 

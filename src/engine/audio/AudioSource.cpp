@@ -11,18 +11,28 @@ constexpr std::size_t mostOneShots = 64;
 } // namespace
 
 void AudioSource::Describe(Class<AudioSource, Behaviour>& c) {
-    c.Property<&AudioSource::Clip, &AudioSource::SetClip>("clip", Authored | Scripted);
-    c.Property<&AudioSource::Volume, &AudioSource::SetVolume>("volume", Authored | Scripted).Range(0, 1);
-    c.Property<&AudioSource::Pitch, &AudioSource::SetPitch>("pitch", Authored | Scripted);
-    c.Property<&AudioSource::IsLooping, &AudioSource::SetLooping>("loop", Authored | Scripted);
-    c.Field<&AudioSource::playOnAwake>("playOnAwake", Authored | Scripted);
-    c.Property<&AudioSource::Position, &AudioSource::Seek>("time");
-    c.Property<&AudioSource::IsPlaying>("isPlaying");
-    c.Method<&AudioSource::Play>("Play");
-    c.Method<&AudioSource::PlayOneShot>("PlayOneShot").Defaults(1);
-    c.Method<&AudioSource::Stop>("Stop");
-    c.Method<&AudioSource::Pause>("Pause");
-    c.Method<&AudioSource::UnPause>("UnPause");
+    c.Doc("Plays one clip, and up to 64 one-shots over it. Its place in space makes no difference to how it sounds.");
+    c.Property<&AudioSource::Clip, &AudioSource::SetClip>("clip", Authored | Scripted)
+        .Doc("The clip that `Play` plays; setting it stops the one playing, even when it is the same.");
+    c.Property<&AudioSource::Volume, &AudioSource::SetVolume>("volume", Authored | Scripted)
+        .Range(0, 1)
+        .Doc("How loud, from 0 for silence to 1, held in that range; the one-shots take it too.");
+    c.Property<&AudioSource::Pitch, &AudioSource::SetPitch>("pitch", Authored | Scripted)
+        .Doc("How fast it plays, 1 for as recorded; 2 plays an octave higher in half the time. The device holds it to 0–8.");
+    c.Property<&AudioSource::IsLooping, &AudioSource::SetLooping>("loop", Authored | Scripted)
+        .Doc("Whether the clip starts again from its beginning when it ends; one-shots never loop.");
+    c.Field<&AudioSource::playOnAwake>("playOnAwake", Authored | Scripted)
+        .Doc("Whether the clip plays each time the source is enabled, the first time among them.");
+    c.Property<&AudioSource::Position, &AudioSource::Seek>("time")
+        .Doc("Seconds into the clip; set while it is stopped, it is where the next `Play` begins.");
+    c.Property<&AudioSource::IsPlaying>("isPlaying").Doc("True while the clip or any one-shot plays; the listener's global pause leaves it true.");
+    c.Method<&AudioSource::Play>("Play").Doc("Starts the clip over, where `time` was set while stopped, else at its start; a disabled or inactive source plays nothing.");
+    c.Method<&AudioSource::PlayOneShot>("PlayOneShot")
+        .Defaults(1)
+        .Doc("clip, volumeScale", "Plays `clip` once over whatever plays, at `volume` times `volumeScale`; nil is ignored.");
+    c.Method<&AudioSource::Stop>("Stop").Doc("Stops the clip and every one-shot; the next `Play` starts at the clip's beginning.");
+    c.Method<&AudioSource::Pause>("Pause").Doc("Holds the clip and every one-shot where they are, until `UnPause`.");
+    c.Method<&AudioSource::UnPause>("UnPause").Doc("Lets the paused clip and one-shots go on from where they were held.");
 }
 VORPEL_REGISTER_ENGINE(AudioSource);
 

@@ -6,8 +6,11 @@
 namespace vorpel {
 
 void BoxCollider::Describe(Class<BoxCollider, Behaviour>& c) {
-    c.Property<&BoxCollider::Center, &BoxCollider::SetCenter>("center", Authored | Scripted);
-    c.Property<&BoxCollider::Size, &BoxCollider::SetSize>("size", Authored | Scripted);
+    c.Doc("A box on its object that rays hit and that reports its contacts with other boxes. It stops nothing.");
+    c.Property<&BoxCollider::Center, &BoxCollider::SetCenter>("center", Authored | Scripted)
+        .Doc("The middle of the box in the object's own space, from its origin.");
+    c.Property<&BoxCollider::Size, &BoxCollider::SetSize>("size", Authored | Scripted)
+        .Doc("The box's full width, height and depth in the object's own space, which its scale stretches.");
 }
 VORPEL_REGISTER_ENGINE(BoxCollider);
 

@@ -16,13 +16,16 @@ ScriptTimers& CurrentTimers() {
 
 void ScriptTimers::Describe(Class<ScriptTimers>& c) {
     c.Name("Engine.Timer");
+    c.Doc("Timers on game time, kept by the script state and gone with it.");
     c.StaticMethod("After", [](float seconds, Callback<void(int)> callback) {
-        return CurrentTimers().Add(seconds, std::nullopt, std::move(callback));
-    });
+         return CurrentTimers().Add(seconds, std::nullopt, std::move(callback));
+     }).Doc("seconds, callback", "Calls `callback(id)` once, `seconds` of game time from now. Gives the timer's id.");
     c.StaticMethod("Every", [](float seconds, Callback<void(int)> callback) {
-        return CurrentTimers().Add(seconds, seconds, std::move(callback));
-    });
-    c.StaticMethod("Cancel", [](int id) { CurrentTimers().timers.erase(id); });
+         return CurrentTimers().Add(seconds, seconds, std::move(callback));
+     }).Doc("seconds, callback",
+            "Calls `callback(id)` every `seconds` of game time, at most once a frame, until cancelled. Gives the id.");
+    c.StaticMethod("Cancel", [](int id) { CurrentTimers().timers.erase(id); })
+        .Doc("id", "Stops the timer of that id; an id that has fired its last or never was is ignored.");
 }
 
 VORPEL_REGISTER_IN(ScriptTimers, Functions);

@@ -14,14 +14,20 @@ const Settings& TheSettings() {
 } // namespace
 
 void Application::Describe(Class<Application>& c) {
-    c.Property<&Application::Name>("productName");
-    c.Property<&Application::Identifier>("identifier");
-    c.Property<&Application::Version>("version");
-    c.Property<&Application::DataPath>("dataPath");
-    c.Property<&Application::StreamingAssetsPath>("streamingAssetsPath");
-    c.Property<&Application::PersistentDataPath>("persistentDataPath");
-    c.Property<&World::IsPlaying>("isPlaying");
-    c.Method<&Application::Quit>("Quit").Defaults(0);
+    c.Doc("The running application: what it was packed as, its folders, and quitting.");
+    c.Property<&Application::Name>("productName").Doc("The game's name as the packed settings give it.");
+    c.Property<&Application::Identifier>("identifier")
+        .Doc("The game's identifier from the packed settings, which also names its folder of player data.");
+    c.Property<&Application::Version>("version").Doc("The version string the game was packed with.");
+    c.Property<&Application::DataPath>("dataPath").Doc("The folder of the packed game, which holds its settings.");
+    c.Property<&Application::StreamingAssetsPath>("streamingAssetsPath")
+        .Doc("The folder `streaming` inside `dataPath`, for files shipped as they stand.");
+    c.Property<&Application::PersistentDataPath>("persistentDataPath")
+        .Doc("The player's writable folder, kept between runs: preferences, downloads and saves go there.");
+    c.Property<&World::IsPlaying>("isPlaying")
+        .Doc("True in play mode; false in the editor outside play, where only components made for it run.");
+    c.Method<&Application::Quit>("Quit").Defaults(0).Doc(
+        "status", "Ends the application after this frame with the exit `status`; the first status given stands.");
 }
 VORPEL_REGISTER_ENGINE(Application);
 

@@ -33,21 +33,26 @@ std::string DateText(const DateTime::Fields& local) {
 } // namespace
 
 void DateTime::Describe(Class<DateTime, Record>& c) {
+    c.Doc("A moment to the second, read in the device's local time; dates compare with `==` and `<`.");
     c.Constructor([](int year, int month, int day, int hour, int minute, int second) {
          return std::make_shared<DateTime>(Fields{year, month, day, hour, minute, second});
-     }).Defaults(0, 0, 0);
-    c.Property("now", [] { return std::make_shared<DateTime>(Now()); });
-    c.Property("year", [](const DateTime& date) { return date.Local().year; });
-    c.Property("month", [](const DateTime& date) { return date.Local().month; });
-    c.Property("day", [](const DateTime& date) { return date.Local().day; });
-    c.Property("hour", [](const DateTime& date) { return date.Local().hour; });
-    c.Property("minute", [](const DateTime& date) { return date.Local().minute; });
-    c.Property("second", [](const DateTime& date) { return date.Local().second; });
+     })
+        .Defaults(0, 0, 0)
+        .Doc("year, month, day, hour, minute, second",
+             "The moment at that local time; `month` and `day` count from 1, the time left out is midnight. "
+             "A date off the calendar or outside the years 1 to 9999 is an error.");
+    c.Property("now", [] { return std::make_shared<DateTime>(Now()); }).Doc("A new date of this moment, by the device's clock.");
+    c.Property("year", [](const DateTime& date) { return date.Local().year; }).Doc("The year in local time, 1 to 9999.");
+    c.Property("month", [](const DateTime& date) { return date.Local().month; }).Doc("The month in local time, 1 for January to 12.");
+    c.Property("day", [](const DateTime& date) { return date.Local().day; }).Doc("The day of the month in local time, from 1.");
+    c.Property("hour", [](const DateTime& date) { return date.Local().hour; }).Doc("The hour in local time, 0 to 23.");
+    c.Property("minute", [](const DateTime& date) { return date.Local().minute; }).Doc("The minute in local time, 0 to 59.");
+    c.Property("second", [](const DateTime& date) { return date.Local().second; }).Doc("The second in local time, 0 to 59.");
     c.Method("AddSeconds", [](const DateTime& date, std::int64_t count) {
-        return std::make_shared<DateTime>(date.instant +
-                                          std::chrono::seconds(std::clamp(count, -beyondRange, beyondRange)));
-    });
-    c.Method<&DateTime::ToString>("ToString");
+         return std::make_shared<DateTime>(date.instant +
+                                           std::chrono::seconds(std::clamp(count, -beyondRange, beyondRange)));
+     }).Doc("count", "A new date `count` seconds later, or earlier for a negative count; this one is left as it is.");
+    c.Method<&DateTime::ToString>("ToString").Doc("The local time as `YYYY-MM-DD hh:mm:ss`, as `tostring` gives it.");
     c.Method<&DateTime::ToString>("__tostring");
     c.Method("__eq", [](const DateTime& a, const DateTime& b) { return a.instant == b.instant; });
     c.Method("__lt", [](const DateTime& a, const DateTime& b) { return a.instant < b.instant; });

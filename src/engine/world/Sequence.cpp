@@ -19,7 +19,8 @@ double NowFor(const Pause& pause) {
 } // namespace
 
 void Wait::Describe(Class<Wait, Record>& c) {
-    c.Property<&Wait::KeepWaiting>("keepWaiting");
+    c.Doc("Something that a sequence or `Engine.Yield` can wait for, such as a tween or a running sequence.");
+    c.Property<&Wait::KeepWaiting>("keepWaiting").Doc("True while it is not yet over, so that what waits for it stays suspended.");
 }
 VORPEL_REGISTER_ENGINE(Wait);
 
@@ -33,7 +34,8 @@ Sequence::~Sequence() {
 }
 
 void Routine::Describe(Class<Routine, Wait>& c) {
-    c.Method<&Routine::Stop>("Stop");
+    c.Doc("A sequence that a component runs, step by step over frames, and that can be waited for until it ends.");
+    c.Method<&Routine::Stop>("Stop").Doc("Ends the sequence; from inside itself it ends at its next wait. What waits for it goes on.");
 }
 VORPEL_REGISTER_ENGINE(Routine);
 

@@ -19,34 +19,56 @@ Vector3 DivideOrZero(const Vector3& a, const Vector3& b) {
 } // namespace
 
 void Transform::Describe(Class<Transform, Component>& c) {
-    c.Property<&Transform::LocalPosition, &Transform::SetLocalPosition>("localPosition", Authored | Scripted);
-    c.Property<&Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles>("localEulerAngles", Authored | Scripted);
-    c.Property<&Transform::LocalScale, &Transform::SetLocalScale>("localScale", Authored | Scripted);
-    c.Property<&Transform::LocalRotation, &Transform::SetLocalRotation>("localRotation");
-    c.Property<&Transform::Position, &Transform::SetPosition>("position");
-    c.Property<&Transform::Rotation, &Transform::SetRotation>("rotation");
-    c.Property<&Transform::EulerAngles, &Transform::SetEulerAngles>("eulerAngles");
-    c.Property<&Transform::Forward, &Transform::SetForward>("forward");
-    c.Property<&Transform::Right>("right");
-    c.Property<&Transform::Up>("up");
-    c.Property<&Transform::LossyScale>("lossyScale");
-    c.Method<&Transform::LookAt>("LookAt");
-    c.Method<&Transform::TransformPoint>("TransformPoint");
-    c.Method<&Transform::InverseTransformPoint>("InverseTransformPoint");
+    c.Doc("Where an object is, how it is turned and scaled, and its place in the tree of objects. Values that are not "
+          "finite are errors.");
+    c.Property<&Transform::LocalPosition, &Transform::SetLocalPosition>("localPosition", Authored | Scripted)
+        .Doc("Its position in its parent's space, or in the world for a root.");
+    c.Property<&Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles>("localEulerAngles", Authored | Scripted)
+        .Doc("Its rotation against its parent in degrees about x, y and z, each read back in [0, 360).");
+    c.Property<&Transform::LocalScale, &Transform::SetLocalScale>("localScale", Authored | Scripted)
+        .Doc("Its scale along its own x, y and z against its parent; 1 is its natural size.");
+    c.Property<&Transform::LocalRotation, &Transform::SetLocalRotation>("localRotation")
+        .Doc("Its rotation against its parent; a rotation set is made of unit length first.");
+    c.Property<&Transform::Position, &Transform::SetPosition>("position")
+        .Doc("Its position in the world; setting it moves it there whatever its parents are.");
+    c.Property<&Transform::Rotation, &Transform::SetRotation>("rotation").Doc("Its rotation in the world.");
+    c.Property<&Transform::EulerAngles, &Transform::SetEulerAngles>("eulerAngles")
+        .Doc("Its rotation in the world in degrees about x, y and z, each read back in [0, 360).");
+    c.Property<&Transform::Forward, &Transform::SetForward>("forward")
+        .Doc("Where its z axis points in the world; setting it turns it that way, and a zero vector changes nothing.");
+    c.Property<&Transform::Right>("right").Doc("Where its x axis points in the world, a unit vector.");
+    c.Property<&Transform::Up>("up").Doc("Where its y axis points in the world, a unit vector.");
+    c.Property<&Transform::LossyScale>("lossyScale")
+        .Doc("Its scale in the world along its own axes, as far as its parents' rotations and scales allow one.");
+    c.Method<&Transform::LookAt>("LookAt")
+        .Doc("point", "Turns it so that its z axis points at the world position `point`, its y axis towards the world's up.");
+    c.Method<&Transform::TransformPoint>("TransformPoint")
+        .Doc("point", "The world position of `point` given in this object's space.");
+    c.Method<&Transform::InverseTransformPoint>("InverseTransformPoint")
+        .Doc("point", "The world position `point` in this object's space; an axis scaled to nothing gives 0.");
 
     c.Property(
-        "parent", [](Transform& self) { return self.parent; },
-        [](Transform& self, Transform* newParent) { self.SetParent(newParent); });
-    c.Property<&Transform::Root>("root");
-    c.Property<&Transform::ChildCount>("childCount");
-    c.Method<&Transform::SetParent>("SetParent").Defaults(true);
-    c.Method<&Transform::IsChildOf>("IsChildOf");
-    c.Method<&Transform::GetChild>("GetChild");
-    c.Method<&Transform::Find>("Find");
-    c.Method<&Transform::SiblingIndex>("GetSiblingIndex");
-    c.Method<&Transform::SetSiblingIndex>("SetSiblingIndex");
-    c.Method<&Transform::SetAsFirstSibling>("SetAsFirstSibling");
-    c.Method<&Transform::SetAsLastSibling>("SetAsLastSibling");
+         "parent", [](Transform& self) { return self.parent; },
+         [](Transform& self, Transform* newParent) { self.SetParent(newParent); })
+        .Doc("The transform it hangs below, nil for a root. Setting it keeps the world placement, as `SetParent` does.");
+    c.Property<&Transform::Root>("root").Doc("The topmost transform above it, or itself for a root.");
+    c.Property<&Transform::ChildCount>("childCount").Doc("How many transforms hang directly below it.");
+    c.Method<&Transform::SetParent>("SetParent")
+        .Defaults(true)
+        .Doc("parent, keepWorld", "Moves it below `parent`, last of its children, or makes it a root for nil; "
+                                  "`keepWorld` keeps its world placement, else its local one.");
+    c.Method<&Transform::IsChildOf>("IsChildOf")
+        .Doc("other", "True if it is `other` or lies anywhere below it.");
+    c.Method<&Transform::GetChild>("GetChild")
+        .Doc("index", "The child at the 0-based `index`, in sibling order; an index outside is an error.");
+    c.Method<&Transform::Find>("Find").Doc(
+        "path", "The descendant at `path`, children's names joined by `/`, such as \"panel/ok\"; nil if there is none.");
+    c.Method<&Transform::SiblingIndex>("GetSiblingIndex")
+        .Doc("Its 0-based place among its parent's children, or among the scene's roots.");
+    c.Method<&Transform::SetSiblingIndex>("SetSiblingIndex")
+        .Doc("index", "Moves it to the 0-based `index` among its siblings; beyond the last, or negative, makes it last.");
+    c.Method<&Transform::SetAsFirstSibling>("SetAsFirstSibling").Doc("Moves it first among its siblings, so that a canvas draws it beneath them.");
+    c.Method<&Transform::SetAsLastSibling>("SetAsLastSibling").Doc("Moves it last among its siblings, so that a canvas draws it over them.");
 }
 VORPEL_REGISTER_ENGINE(Transform);
 
