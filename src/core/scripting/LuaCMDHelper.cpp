@@ -34,7 +34,12 @@ int RequireBytes(lua_State* L) {
 }
 
 struct LuaCMD {
-    static void Describe(Class<LuaCMD>& c) { c.StackFunction("require_bytes", RequireBytes); }
+    static void Describe(Class<LuaCMD>& c) {
+        c.Doc("Running Lua code that came as data rather than as a module file.");
+        c.StackFunction("require_bytes", RequireBytes)
+            .Doc("source", "Runs `source`, a string, `Engine.Bytes` or `TextAsset` of Lua code, and gives what it returns; "
+                           "nil for anything else. A syntax error is raised, a runtime error logged.");
+    }
 };
 
 VORPEL_REGISTER_IN(LuaCMD, Functions);

@@ -12,8 +12,10 @@ Static<std::vector<Lightmaps*>> enabledSets;
 } // namespace
 
 void Lightmaps::Describe(Class<Lightmaps, Behaviour>& c) {
+    c.Doc("The scene's lightmaps, which renderers pick by `lightmapIndex`; the set enabled last is the one used.");
     c.RunsInEditMode();
-    c.Field<&Lightmaps::textures>("textures", Authored | Scripted);
+    c.Field<&Lightmaps::textures>("textures", Authored | Scripted)
+        .Doc("The lightmaps by 0-based index; a renderer whose index has no texture here is drawn without one.");
 }
 VORPEL_REGISTER_ENGINE(Lightmaps);
 

@@ -40,28 +40,42 @@ void Material::SetEach(const std::map<std::string, T>& values) {
 }
 
 void Material::Describe(Class<Material, Object>& c) {
-    c.Constructor([](Material& original) { return original.Copy(); });
-    c.Constructor<Ref<Shader>>();
-    c.Constructor([](std::string_view shaderName) { return OfShader(shaderName); });
+    c.Doc("A shader with values for its properties and a choice of its keywords; the values start at the shader's defaults.");
+    c.Constructor([](Material& original) { return original.Copy(); })
+        .Doc("original", "A copy of `original`: its shader, values, keywords and render queue, to change apart from it.");
+    c.Constructor<Ref<Shader>>().Doc("shader", "A material of `shader` with its default values; without a shader it draws plain magenta.");
+    c.Constructor([](std::string_view shaderName) { return OfShader(shaderName); })
+        .Doc("shaderName", "A material of the shader of that name; a missing shader is logged once, and it draws magenta.");
     DescribeProperties(c);
-    c.Property<&Material::GetShader, &Material::SetShader>("shader", Authored | Scripted);
-    c.Property<&Material::MainTexture, &Material::SetMainTexture>("mainTexture");
-    c.Property<&Material::MainColor, &Material::SetMainColor>("color");
-    c.Property<&Material::RenderQueue, &Material::SetRenderQueue>("renderQueue", Authored | Scripted);
-    c.Method<&Material::HasProperty>("HasProperty");
-    c.Method<&Material::EnableKeyword>("EnableKeyword");
-    c.Method<&Material::DisableKeyword>("DisableKeyword");
-    c.Method<&Material::IsKeywordEnabled>("IsKeywordEnabled");
-    c.Method<&Material::GetTextureOffset>("GetTextureOffset");
-    c.Method<&Material::SetTextureOffset>("SetTextureOffset");
-    c.Method<&Material::GetTextureScale>("GetTextureScale");
-    c.Method<&Material::SetTextureScale>("SetTextureScale");
+    c.Property<&Material::GetShader, &Material::SetShader>("shader", Authored | Scripted)
+        .Doc("Its shader; setting one gives each property that holds no value yet the new shader's default.");
+    c.Property<&Material::MainTexture, &Material::SetMainTexture>("mainTexture").Doc("The texture of the property \"_MainTex\".");
+    c.Property<&Material::MainColor, &Material::SetMainColor>("color").Doc("The colour of the property \"_Color\".");
+    c.Property<&Material::RenderQueue, &Material::SetRenderQueue>("renderQueue", Authored | Scripted)
+        .Doc("When it draws: the shader's queue unless 0 or more is set; up to 2500 draws opaque, first, 3000 is transparent.");
+    c.Method<&Material::HasProperty>("HasProperty").Doc("name", "Whether its shader declares the property `name`.");
+    c.Method<&Material::EnableKeyword>("EnableKeyword")
+        .Doc("keyword", "Turns on the shader keyword `keyword`, choosing the shader's variant that has it.");
+    c.Method<&Material::DisableKeyword>("DisableKeyword").Doc("keyword", "Turns off the shader keyword `keyword`.");
+    c.Method<&Material::IsKeywordEnabled>("IsKeywordEnabled").Doc("keyword", "Whether `keyword` has been turned on.");
+    c.Method<&Material::GetTextureOffset>("GetTextureOffset")
+        .Doc("name", "How far the texture property `name` is shifted, in texture coordinates; (0, 0) if never set.");
+    c.Method<&Material::SetTextureOffset>("SetTextureOffset")
+        .Doc("name, offset", "Shifts the texture property `name` by `offset` in texture coordinates, keeping its scale.");
+    c.Method<&Material::GetTextureScale>("GetTextureScale")
+        .Doc("name", "How often the texture property `name` repeats across the surface; (1, 1) if never set.");
+    c.Method<&Material::SetTextureScale>("SetTextureScale")
+        .Doc("name, scale", "Repeats the texture property `name` `scale` times across the surface, keeping its offset.");
 
-    c.Property<nullptr, &Material::SetEach<float, &Material::SetFloat>>("floats", Authored);
-    c.Property<nullptr, &Material::SetEach<Vector4, &Material::SetVector>>("vectors", Authored);
-    c.Property<nullptr, &Material::SetEach<Color, &Material::SetColor>>("colors", Authored);
-    c.Property<nullptr, &Material::SetEach<Ref<Texture>, &Material::SetTexture>>("textures", Authored);
-    c.Property<nullptr, &Material::EnableEach>("keywords", Authored);
+    c.Property<nullptr, &Material::SetEach<float, &Material::SetFloat>>("floats", Authored)
+        .Doc("Numbers by property name, such as `{\"_Cutoff\": 0.5}`, set over the shader's defaults.");
+    c.Property<nullptr, &Material::SetEach<Vector4, &Material::SetVector>>("vectors", Authored)
+        .Doc("Vectors of four numbers by property name, set over the shader's defaults.");
+    c.Property<nullptr, &Material::SetEach<Color, &Material::SetColor>>("colors", Authored)
+        .Doc("Colours by property name, such as `\"_Color\"`, set over the shader's defaults.");
+    c.Property<nullptr, &Material::SetEach<Ref<Texture>, &Material::SetTexture>>("textures", Authored)
+        .Doc("Textures by property name, such as `\"_MainTex\"`, as the assets they name.");
+    c.Property<nullptr, &Material::EnableEach>("keywords", Authored).Doc("The shader keywords that are turned on, by name.");
 }
 VORPEL_REGISTER_ENGINE(Material);
 VORPEL_REGISTER_ENGINE(MaterialPropertyBlock);

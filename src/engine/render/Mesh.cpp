@@ -44,8 +44,8 @@ void SetChannel(Mesh& mesh, const std::vector<T>& values) {
 }
 
 template <class T, auto part>
-void DescribeChannel(Class<Mesh, Object>& c, std::string_view name) {
-    c.Property(
+MemberOptions DescribeChannel(Class<Mesh, Object>& c, std::string_view name) {
+    return c.Property(
         name, [](Mesh& self) { return GetChannel<T, part>(self); },
         [](Mesh& self, const std::vector<T>& values) { SetChannel<T, part>(self, values); }, Authored | Scripted);
 }
@@ -61,31 +61,37 @@ void SetPositions(Mesh& mesh, const std::vector<Vector3>& positions) {
 
 static void Describe(Class<Primitive>& c) {
     c.Name("PrimitiveType");
-    c.Constant("Quad", Primitive::Quad);
-    c.Constant("Plane", Primitive::Plane);
-    c.Constant("Cube", Primitive::Cube);
-    c.Constant("Sphere", Primitive::Sphere);
-    c.Constant("Cylinder", Primitive::Cylinder);
+    c.Doc("The shapes that `MeshFilter.CreatePrimitive` makes, each 1 across and centred on the origin.");
+    c.Constant("Quad", Primitive::Quad).Doc("A square in the x-y plane that faces along -z, towards a camera looking along z.");
+    c.Constant("Plane", Primitive::Plane).Doc("A square in the x-z plane that faces up.");
+    c.Constant("Cube", Primitive::Cube).Doc("A cube of six faces, each with its own vertices and normals.");
+    c.Constant("Sphere", Primitive::Sphere).Doc("A sphere of 24 slices and 16 stacks.");
+    c.Constant("Cylinder", Primitive::Cylinder).Doc("A cylinder along y, 1 high and 1 across, with its ends closed.");
 }
 VORPEL_REGISTER_ENGINE(Primitive);
 
 void Mesh::Describe(Class<Mesh, Object>& c) {
     using IndexList = std::vector<std::uint32_t>;
-    c.Constructor<>();
+    c.Doc("Triangles between vertices, whose front is the side from which they run clockwise. The lists are copies.");
+    c.Constructor<>().Doc("A mesh without vertices or triangles.");
     c.Property(
-        "vertices", [](Mesh& self) { return GetChannel<Vector3, &Vertex::position>(self); },
-        [](Mesh& self, const std::vector<Vector3>& positions) { SetPositions(self, positions); }, Authored | Scripted);
+         "vertices", [](Mesh& self) { return GetChannel<Vector3, &Vertex::position>(self); },
+         [](Mesh& self, const std::vector<Vector3>& positions) { SetPositions(self, positions); }, Authored | Scripted)
+        .Doc("The vertices' positions in the object's space; setting them sets how many vertices there are.");
     c.Property(
-        "triangles", [](Mesh& self) { return self.indices; },
-        [](Mesh& self, const IndexList& triangles) { self.Set(self.vertices, triangles); }, Authored | Scripted);
-    DescribeChannel<Vector3, &Vertex::normal>(c, "normals");
-    DescribeChannel<Color32, &Vertex::color>(c, "colors");
-    DescribeChannel<Vector2, &Vertex::uv0>(c, "uv");
-    DescribeChannel<Vector2, &Vertex::uv1>(c, "uv2");
-    c.Property<nullptr, &Mesh::SetPartSizes>("parts", Authored);
-    c.Property("vertexCount", [](Mesh& self) { return self.vertices.size(); });
-    c.Method<&Mesh::Clear>("Clear");
-    c.Method<&Mesh::RecalculateNormals>("RecalculateNormals");
+         "triangles", [](Mesh& self) { return self.indices; },
+         [](Mesh& self, const IndexList& triangles) { self.Set(self.vertices, triangles); }, Authored | Scripted)
+        .Doc("Three 0-based vertex indices for each triangle; a count not a multiple of 3, or a missing vertex, is an error.");
+    DescribeChannel<Vector3, &Vertex::normal>(c, "normals").Doc("The direction each vertex faces, for lighting; as many as there are vertices, else an error.");
+    DescribeChannel<Color32, &Vertex::color>(c, "colors").Doc("A colour for each vertex, which the shaders multiply in; as many as there are vertices.");
+    DescribeChannel<Vector2, &Vertex::uv0>(c, "uv").Doc("The texture coordinates of each vertex, 0 to 1 across a texture; as many as there are vertices.");
+    DescribeChannel<Vector2, &Vertex::uv1>(c, "uv2").Doc("The second texture coordinates of each vertex, by which the lit shader reads the lightmap.");
+    c.Property<nullptr, &Mesh::SetPartSizes>("parts", Authored)
+        .Doc("How many indices each part takes, in order from the first, one part for each of a renderer's materials.");
+    c.Property("vertexCount", [](Mesh& self) { return self.vertices.size(); }).Doc("How many vertices it has.");
+    c.Method<&Mesh::Clear>("Clear").Doc("Removes every vertex and triangle.");
+    c.Method<&Mesh::RecalculateNormals>("RecalculateNormals")
+        .Doc("Sets each vertex's normal to the average of its triangles' faces, weighed by their areas.");
 }
 VORPEL_REGISTER_ENGINE(Mesh);
 

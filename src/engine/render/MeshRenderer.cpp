@@ -5,9 +5,12 @@
 namespace vorpel {
 
 void MeshFilter::Describe(Class<MeshFilter, Component>& c) {
-    c.Field<&MeshFilter::sharedMesh>("sharedMesh", Authored | Scripted);
-    c.Field<&MeshFilter::sharedMesh>("mesh");
-    c.Method<&MeshFilter::CreatePrimitive>("CreatePrimitive");
+    c.Doc("Holds the mesh that the `MeshRenderer` on its object draws.");
+    c.Field<&MeshFilter::sharedMesh>("sharedMesh", Authored | Scripted)
+        .Doc("The mesh it holds, which other filters may share: a change to it shows on all of them.");
+    c.Field<&MeshFilter::sharedMesh>("mesh").Doc("The same mesh as `sharedMesh`; reading it makes no copy.");
+    c.Method<&MeshFilter::CreatePrimitive>("CreatePrimitive")
+        .Doc("type", "A new object named \"Primitive\" with a filter that holds the shared mesh of the `PrimitiveType`, and a renderer.");
 }
 VORPEL_REGISTER_ENGINE(MeshFilter);
 
@@ -18,7 +21,9 @@ GameObject& MeshFilter::CreatePrimitive(Primitive primitive) {
     return object;
 }
 
-void MeshRenderer::Describe(Class<MeshRenderer, Renderer>&) {}
+void MeshRenderer::Describe(Class<MeshRenderer, Renderer>& c) {
+    c.Doc("Draws each part of its object's mesh with one of its materials, the first part with the first.");
+}
 VORPEL_REGISTER_ENGINE(MeshRenderer);
 
 void MeshRenderer::AddToCamera(const Camera& camera, DrawList& list) {

@@ -5,7 +5,9 @@
 
 namespace vorpel {
 
-void ParticleSystemRenderer::Describe(Class<ParticleSystemRenderer, Renderer>&) {}
+void ParticleSystemRenderer::Describe(Class<ParticleSystemRenderer, Renderer>& c) {
+    c.Doc("Draws its object's particles in one call as squares that face the camera, grown by the object's x scale.");
+}
 VORPEL_REGISTER_ENGINE(ParticleSystemRenderer);
 
 void ParticleSystemRenderer::AddToCamera(const Camera& camera, DrawList& list) {

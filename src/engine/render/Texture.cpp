@@ -6,24 +6,30 @@
 namespace vorpel {
 
 static void Describe(Class<FilterMode>& c) {
-    c.Constant("Point", FilterMode::Point);
-    c.Constant("Bilinear", FilterMode::Bilinear);
-    c.Constant("Trilinear", FilterMode::Trilinear);
+    c.Doc("How a texture is sampled between its pixels when it is drawn larger or smaller than it is.");
+    c.Constant("Point", FilterMode::Point).Doc("Takes the nearest pixel, so that enlarged pixels stay sharp squares.");
+    c.Constant("Bilinear", FilterMode::Bilinear).Doc("Blends the four nearest pixels, the first value of a texture.");
+    c.Constant("Trilinear", FilterMode::Trilinear)
+        .Doc("Blends between smaller copies of the picture as well, which are made for it, for textures seen from afar.");
 }
 VORPEL_REGISTER_ENGINE(FilterMode);
 
 static void Describe(Class<WrapMode>& c) {
     c.Name("TextureWrapMode");
-    c.Constant("Repeat", WrapMode::Repeat);
-    c.Constant("Clamp", WrapMode::Clamp);
+    c.Doc("What a texture shows for texture coordinates outside 0 to 1.");
+    c.Constant("Repeat", WrapMode::Repeat).Doc("Tiles the picture, over and over.");
+    c.Constant("Clamp", WrapMode::Clamp).Doc("Stretches the edge pixels outwards, the first value of a texture.");
 }
 VORPEL_REGISTER_ENGINE(WrapMode);
 
 void Texture::Describe(Class<Texture, Object>& c) {
-    c.Property<&Texture::Width>("width");
-    c.Property<&Texture::Height>("height");
-    c.Field<&Texture::filterMode>("filterMode", Authored | Scripted);
-    c.Field<&Texture::wrapMode>("wrapMode", Authored | Scripted);
+    c.Doc("A picture that materials draw with; its origin is the bottom left.");
+    c.Property<&Texture::Width>("width").Doc("Its width in pixels.");
+    c.Property<&Texture::Height>("height").Doc("Its height in pixels.");
+    c.Field<&Texture::filterMode>("filterMode", Authored | Scripted)
+        .Doc("How it is sampled between pixels, a `FilterMode`; `Bilinear` at first. It applies at its next draw.");
+    c.Field<&Texture::wrapMode>("wrapMode", Authored | Scripted)
+        .Doc("What it shows outside texture coordinates 0 to 1, a `TextureWrapMode`; `Clamp` at first.");
 }
 VORPEL_REGISTER_ENGINE(Texture);
 
