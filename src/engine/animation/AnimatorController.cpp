@@ -6,24 +6,32 @@
 namespace vorpel {
 
 void AnimatorState::Describe(Class<AnimatorState>& c) {
-    c.Field<&AnimatorState::name>("name", Authored);
-    c.Field<&AnimatorState::clip>("clip", Authored);
-    c.Field<&AnimatorState::speed>("speed", Authored);
+    c.Doc("A state of a controller, which plays one clip while the animator is in it.");
+    c.Field<&AnimatorState::name>("name", Authored).Doc("The name that transitions and `Animator.Play` give it by.");
+    c.Field<&AnimatorState::clip>("clip", Authored).Doc("The clip it plays, from its beginning each time the state is entered.");
+    c.Field<&AnimatorState::speed>("speed", Authored).Doc("How fast its clip plays, times the animator's `speed`; 1 at first.");
 }
 
 void AnimatorTransition::Describe(Class<AnimatorTransition>& c) {
-    c.Field<&AnimatorTransition::from>("from", Authored);
-    c.Field<&AnimatorTransition::to>("to", Authored);
-    c.Field<&AnimatorTransition::when>("when", Authored);
-    c.Field<&AnimatorTransition::exitTime>("exitTime", Authored);
-    c.Field<&AnimatorTransition::duration>("duration", Authored);
+    c.Doc("A way from one state to another, taken in the first frame in which all its conditions hold.");
+    c.Field<&AnimatorTransition::from>("from", Authored).Doc("The state it leaves; empty for every state but `to`.");
+    c.Field<&AnimatorTransition::to>("to", Authored).Doc("The state it enters.");
+    c.Field<&AnimatorTransition::when>("when", Authored)
+        .Doc("The values that parameters must have, such as `{\"attack\": 1}`; empty asks for none.");
+    c.Field<&AnimatorTransition::exitTime>("exitTime", Authored)
+        .Doc("How many lengths of the state's clip must have played first, such as 1 for once through; none waits for nothing.");
+    c.Field<&AnimatorTransition::duration>("duration", Authored)
+        .Doc("The seconds over which the old pose fades into the new; the new state is current at once.");
 }
 
 void AnimatorController::Describe(Class<AnimatorController, Object>& c) {
-    c.Field<&AnimatorController::parameters>("parameters", Authored);
-    c.Field<&AnimatorController::states>("states", Authored);
-    c.Field<&AnimatorController::transitions>("transitions", Authored);
-    c.Property<&AnimatorController::Clips>("animationClips");
+    c.Doc("The asset that an `Animator` runs: states, transitions between them, and integer parameters, in a .controller file.");
+    c.Field<&AnimatorController::parameters>("parameters", Authored)
+        .Doc("The integer parameters by name, with the values they start at, such as `{\"attack\": 0}`.");
+    c.Field<&AnimatorController::states>("states", Authored).Doc("Its states; the machine starts in the first, and there must be one.");
+    c.Field<&AnimatorController::transitions>("transitions", Authored)
+        .Doc("Its transitions, tried in this order; each must name states and parameters that are there.");
+    c.Property<&AnimatorController::Clips>("animationClips").Doc("The clips of its states, each once, in the order of the states.");
 }
 VORPEL_REGISTER_ENGINE(AnimatorController);
 VORPEL_ASSET_FORMAT(AssetFormat::Described(".controller", ClassOf<AnimatorController>));

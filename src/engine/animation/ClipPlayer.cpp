@@ -28,7 +28,9 @@ private:
     std::vector<ClipPlayer*> players;
 };
 
-void ClipPlayer::Describe(Class<ClipPlayer, Behaviour>&) {}
+void ClipPlayer::Describe(Class<ClipPlayer, Behaviour>& c) {
+    c.Doc("A component that plays clips in each frame after the updates, so that late updates see the pose.");
+}
 
 void ClipPlayer::OnEnable() {
     World::Use<AnimationSystem>().Join(*this);

@@ -6,8 +6,9 @@
 namespace vorpel {
 
 void Screen::Describe(Class<Screen>& c) {
-    c.Property<&Screen::Width>("width");
-    c.Property<&Screen::Height>("height");
+    c.Doc("The display the game draws on.");
+    c.Property<&Screen::Width>("width").Doc("The width of the display's drawing area in pixels, as of now.");
+    c.Property<&Screen::Height>("height").Doc("The height of the display's drawing area in pixels, as of now.");
 }
 VORPEL_REGISTER_ENGINE(Screen);
 

@@ -31,15 +31,16 @@ float BothEnds(Easing in, float t) {
 } // namespace
 
 static void Describe(Class<Ease>& c) {
-    c.Constant("Linear", Ease::Linear);
-    c.Constant("InQuad", Ease::InQuad);
-    c.Constant("OutQuad", Ease::OutQuad);
-    c.Constant("InOutQuad", Ease::InOutQuad);
-    c.Constant("InCubic", Ease::InCubic);
-    c.Constant("OutCubic", Ease::OutCubic);
-    c.Constant("InOutCubic", Ease::InOutCubic);
-    c.Constant("InBack", Ease::InBack);
-    c.Constant("OutBack", Ease::OutBack);
+    c.Doc("How a tween goes from its start to its goal: the share of the way it has gone at each share of its time.");
+    c.Constant("Linear", Ease::Linear).Doc("At an even pace throughout.");
+    c.Constant("InQuad", Ease::InQuad).Doc("Starts slowly and speeds up: the way gone is the square of the time.");
+    c.Constant("OutQuad", Ease::OutQuad).Doc("Starts fast and slows down to the goal, as `InQuad` backwards.");
+    c.Constant("InOutQuad", Ease::InOutQuad).Doc("Speeds up to halfway, then slows down to the goal, by squares.");
+    c.Constant("InCubic", Ease::InCubic).Doc("Starts more slowly than `InQuad`: the way gone is the cube of the time.");
+    c.Constant("OutCubic", Ease::OutCubic).Doc("Starts fast and slows down to the goal, as `InCubic` backwards.");
+    c.Constant("InOutCubic", Ease::InOutCubic).Doc("Speeds up to halfway, then slows down to the goal, by cubes.");
+    c.Constant("InBack", Ease::InBack).Doc("Draws back behind the start by about a tenth of the way, then speeds to the goal.");
+    c.Constant("OutBack", Ease::OutBack).Doc("Speeds past the goal by about a tenth of the way, then settles back on it.");
 }
 VORPEL_REGISTER(Ease);
 
