@@ -22,10 +22,14 @@ void DrawAttachment(VertexBuffer& mesh, const ImageAttachment& attachment, const
 } // namespace
 
 void Skeleton::Describe(Class<Skeleton, Record>& c) {
-    c.Property<&Skeleton::GetAsset>("asset");
-    c.Method<&Skeleton::BonePosition>("BonePosition");
-    c.Method<&Skeleton::BoneRotation>("BoneRotation");
-    c.Method<&Skeleton::AttachmentIn>("AttachmentIn");
+    c.Doc("One pose of a skeleton asset's bones and slots; once the asset is destroyed, every use is an error.");
+    c.Property<&Skeleton::GetAsset>("asset").Doc("The asset whose bones, pictures and animations it poses.");
+    c.Method<&Skeleton::BonePosition>("BonePosition")
+        .Doc("bone", "Where the bone `bone` is now, in the skeleton's own space; a name it lacks is an error.");
+    c.Method<&Skeleton::BoneRotation>("BoneRotation")
+        .Doc("bone", "Which way the bone `bone` points now in the skeleton's space, in degrees anticlockwise from x, -180 to 180.");
+    c.Method<&Skeleton::AttachmentIn>("AttachmentIn")
+        .Doc("slot", "The name of the picture that the slot `slot` shows now; \"\" for none, and an error for a slot it lacks.");
 }
 VORPEL_REGISTER(Skeleton);
 
