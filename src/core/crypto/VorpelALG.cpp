@@ -10,8 +10,11 @@
 namespace vorpel {
 
 void VorpelALG::Describe(Class<VorpelALG>& c) {
-    c.Method<&VorpelALG::EncodeHexString>("EncodeHexString");
-    c.Method<&VorpelALG::DecodeHexString>("DecodeHexString");
+    c.Doc("The hex form of a name, from which the file names of packages and script files are made.");
+    c.Method<&VorpelALG::EncodeHexString>("EncodeHexString")
+        .Doc("name", "Each UTF-16 unit of `name` in lower-case hex with at least two digits: \"ab\" gives \"6162\".");
+    c.Method<&VorpelALG::DecodeHexString>("DecodeHexString")
+        .Doc("hex", "The name of two hex digits to a character, so only those up to U+00FF come back; other text is an error.");
 }
 VORPEL_REGISTER(VorpelALG);
 
