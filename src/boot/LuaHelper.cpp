@@ -70,39 +70,93 @@ bool RectContains(float x, float y, float width, float height, float pointX, flo
 }
 
 void DescribeFiles(HelperClass& c) {
-    c.Method<&PathCombine>("PathCombine");
-    c.Method<&HTTPLoader::UrlPathCombine>("UrlPathCombine");
-    c.StaticMethod("GetPathFileName", [](const std::string& path) { return path.substr(path.rfind('/') + 1); });
-    c.StaticMethod("FileExists", [](std::optional<Path> path) { return path && Files::IsFile(*path); });
-    c.StaticMethod("DirectoryExists", [](std::optional<Path> path) { return path && Files::IsFolder(*path); });
-    c.Method<&FileDelete>("FileDelete");
-    c.Method<&QuickAcessUtils::CheckDirectory>("CheckDirectory").Defaults(false);
-    c.Method<&CopyDirectory>("CopyDirectory");
-    c.StaticMethod("GetAllLuaConfigs", [] { return (*AppConfig::instance)->allLuaConfig; });
-    c.StaticMethod("GetAllMediators", [] { return (*AppConfig::instance)->allMediators; });
+    c.Method<&PathCombine>("PathCombine")
+        .Doc("a, b",
+             "`b` within the folder `a`, with every `\\` made `/`: (\"a\\\\b\", \"c\") gives \"a/b/c\"; an absolute "
+             "`b` stands alone.");
+    c.Method<&HTTPLoader::UrlPathCombine>("UrlPathCombine")
+        .Doc("a, b", "The two parts of a URL joined by exactly one `/`: (\"base/\", \"/a\") gives \"base/a\".");
+    c.StaticMethod("GetPathFileName", [](const std::string& path) {
+         return path.substr(path.rfind('/') + 1);
+     }).Doc("path", "What follows the last `/` of `path`, or all of it without one: \"a/b.c\" gives \"b.c\".");
+    c.StaticMethod("FileExists", [](std::optional<Path> path) {
+         return path && Files::IsFile(*path);
+     }).Doc("path", "Whether a file, not a folder, is at `path`; false for nil.");
+    c.StaticMethod("DirectoryExists", [](std::optional<Path> path) {
+         return path && Files::IsFolder(*path);
+     }).Doc("path", "Whether a folder is at `path`; false for nil.");
+    c.Method<&FileDelete>("FileDelete")
+        .Doc("path",
+             "Deletes the file at `path`; true if none is left there, false, with the reason logged, if it stays.");
+    c.Method<&QuickAcessUtils::CheckDirectory>("CheckDirectory")
+        .Defaults(false)
+        .Doc("path, deleteFiles",
+             "Makes the folder `path` if it is missing; if it was there and `deleteFiles`, deletes "
+             "the files at every depth below it. False on failure.");
+    c.Method<&CopyDirectory>("CopyDirectory")
+        .Doc("from, to",
+             "Copies the folder `from` into `to` without its .meta files, so that a failure changes nothing; "
+             "false if it failed.");
+    c.StaticMethod("GetAllLuaConfigs", [] {
+         return (*AppConfig::instance)->allLuaConfig;
+     }).Doc("The names of all the script configuration tables that the current content manifest lists.");
+    c.StaticMethod("GetAllMediators", [] {
+         return (*AppConfig::instance)->allMediators;
+     }).Doc("The names of all the mediators that the current content manifest lists.");
 }
 
 void DescribeNumbers(HelperClass& c) {
     constexpr int shiftMask = 31;
-    c.StaticMethod("BitSHL", [](int number, int places) { return number << (places & shiftMask); });
-    c.StaticMethod("BitSHR", [](int number, int places) { return number >> (places & shiftMask); });
-    c.StaticMethod("BitOR", [](int a, int b) { return a | b; });
-    c.StaticMethod("BitXOR", [](int a, int b) { return a ^ b; });
-    c.StaticMethod("BitAND", [](int a, int b) { return a & b; });
-    c.StaticMethod("BitNOT", [](int number) { return ~number; });
-    c.StaticMethod("RandomFloat", [](float a, float b) { return Random::Between(a, b); });
-    c.Method<&RectContains>("RectContains");
-    c.Method<&GetMillisecond>("GetMillisecond");
+    c.StaticMethod("BitSHL", [](int number, int places) {
+         return number << (places & shiftMask);
+     }).Doc("number, places", "The 32-bit `number` shifted left by `places` modulo 32: `BitSHL(1, 33)` is 2.");
+    c.StaticMethod("BitSHR", [](int number, int places) { return number >> (places & shiftMask); })
+        .Doc("number, places",
+             "The 32-bit `number` shifted right by `places` modulo 32, keeping its sign: -8 by 1 is -4.");
+    c.StaticMethod("BitOR", [](int a, int b) {
+         return a | b;
+     }).Doc("a, b", "The bitwise or of the 32-bit integers `a` and `b`.");
+    c.StaticMethod("BitXOR", [](int a, int b) {
+         return a ^ b;
+     }).Doc("a, b", "The bitwise exclusive or of the 32-bit integers `a` and `b`.");
+    c.StaticMethod("BitAND", [](int a, int b) {
+         return a & b;
+     }).Doc("a, b", "The bitwise and of `a` and `b`, as signed 32-bit integers: (0xFFFFFFFF, -2) gives -2.");
+    c.StaticMethod("BitNOT", [](int number) {
+         return ~number;
+     }).Doc("number", "Every bit of the 32-bit `number` flipped: 0 gives -1.");
+    c.StaticMethod("RandomFloat", [](float a, float b) {
+         return Random::Between(a, b);
+     }).Doc("a, b", "A random number between `a` and `b`, both included, in either order.");
+    c.Method<&RectContains>("RectContains")
+        .Doc("x, y, width, height, pointX, pointY",
+             "Whether the point lies in the rectangle from (`x`, `y`) of that size; "
+             "its far edges are outside.");
+    c.Method<&GetMillisecond>("GetMillisecond")
+        .Doc("Milliseconds since 1970 by the local wall clock, read as if local time were universal time.");
 }
 
 void DescribeText(HelperClass& c) {
-    c.StaticMethod("LuaToString", [](std::int64_t number) { return std::to_string(number); });
-    c.Method<&ConvertUnicodeToString>("ConvertUnicodeToString");
-    c.Method<&Base64::Encode>("ToBase64String");
-    c.Method<&Base64::Decode>("FromBase64String");
-    c.Method<&Url::Escape>("EscapeURL");
-    c.StaticMethod("UnEscapeURL", [](std::string_view text) { return RepairUtf8(Url::Unescape(text)); });
-    c.StaticMethod("GetClipBoardString", [] { return World::Device<Display>().Clipboard(); });
+    c.StaticMethod("LuaToString", [](std::int64_t number) {
+         return std::to_string(number);
+     }).Doc("number", "The whole `number` in decimal digits without an exponent: 2^60 gives \"1152921504606846976\".");
+    c.Method<&ConvertUnicodeToString>("ConvertUnicodeToString")
+        .Doc("units",
+             "The UTF-8 of two UTF-16 units, the low 16 bits first; a lone unit is followed by a NUL character.");
+    c.Method<&Base64::Encode>("ToBase64String").Doc("bytes", "The standard, padded Base64 of `bytes` in one line.");
+    c.Method<&Base64::Decode>("FromBase64String")
+        .Doc("text",
+             "The bytes that the Base64 `text` stands for; white space is skipped, another stray character is an "
+             "error.");
+    c.Method<&Url::Escape>("EscapeURL")
+        .Doc("text",
+             "`text` as a form writes a value: a space is \"+\", reserved bytes \"%\" and two lower-case hex digits.");
+    c.StaticMethod("UnEscapeURL", [](std::string_view text) {
+         return RepairUtf8(Url::Unescape(text));
+     }).Doc("text", "Undoes `EscapeURL`: \"+\" is a space; a \"%\" without two hex digits stays as it is.");
+    c.StaticMethod("GetClipBoardString", [] {
+         return World::Device<Display>().Clipboard();
+     }).Doc("The text on the device's clipboard; \"\" when it holds none.");
 }
 
 } // namespace
@@ -112,24 +166,53 @@ void LuaHelper::Describe(HelperClass& c) {
     DescribeFiles(c);
     DescribeNumbers(c);
     DescribeText(c);
-    c.Field<&HTTPLoader::isSimualteWeakNet>("isSimualteWeakNet");
-    c.Method<&LuaHelper::SingtonInit>("SingtonInit");
-    c.Method<&LuaHelper::ReStart>("ReStart");
-    c.Method<&LuaHelper::CloseInput>("CloseInput");
-    c.Method<&LuaHelper::OpenInput>("OpenInput");
-    c.Method<&EffectReference::SetLayer>("SetLayer");
-    c.StaticMethod("DebugTime", [](const Value&) {});
-    c.StaticMethod("SetBuglyStatus", [](const Value&) { throw Error("not implemented"); });
+    c.Doc(
+        "What scripts need and Lua lacks: paths and files, bit operations, encodings, the time, and the application's "
+        "events.");
+    c.Field<&HTTPLoader::isSimualteWeakNet>("isSimualteWeakNet")
+        .Doc(
+            "True delays the outcome of every HTTP attempt by up to three seconds, to try the game on a weak network.");
+    c.Method<&LuaHelper::SingtonInit>("SingtonInit")
+        .Doc("Does nothing; the helper is set up when the first `Listen` makes it.");
+    c.Method<&LuaHelper::ReStart>("ReStart").Doc(
+        "Restarts softly at the end of the frame: the restart-scoped singletons go and the first scene starts again. "
+        "Without \"Main Camera\", an error.");
+    c.Method<&LuaHelper::CloseInput>("CloseInput")
+        .Doc("Closes input: the UI takes none, and `ListenEsc` hears no Escape, until `OpenInput`.");
+    c.Method<&LuaHelper::OpenInput>("OpenInput").Doc("Opens input again after `CloseInput`.");
+    c.Method<&EffectReference::SetLayer>("SetLayer")
+        .Doc("root, layer",
+             "Gives every object on and below `root` the layer named `layer`, and so the effects to come "
+             "of references there without a layer of their own.");
+    c.StaticMethod("DebugTime", [](const Value&) {
+     }).Doc("label", "Does nothing; kept for scripts that time themselves with it.");
+    c.StaticMethod("SetBuglyStatus", [](const Value&) {
+         throw Error("not implemented");
+     }).Doc("status", "Not built: any call is an error, \"not implemented\".");
 }
 VORPEL_REGISTER(LuaHelper);
 
 void LuaHelper::DescribeEvents(HelperClass& c) {
-    c.StaticMethod("ListenGamePause", [](const Callback<void(bool)>& call) { instance().eventGamePause += call; });
-    c.StaticMethod("ListenGameFocus", [](const Callback<void(bool)>& call) { instance().eventGameFocus += call; });
-    c.StaticMethod("ListenGameQuit", [](const Callback<void()>& call) { instance().eventGameQuit += call; });
-    c.StaticMethod("ListenUpdate", [](const Callback<void()>& call) { instance().eventUpdate += call; });
-    c.StaticMethod("ListenEsc", [](const Callback<void()>& call) { instance().escKeyDown += call; });
-    c.StaticMethod("ListenEnter", [](const Callback<void()>& call) { instance().enterKeyDown += call; });
+    c.StaticMethod("ListenGamePause", [](const Callback<void(bool)>& call) { instance().eventGamePause += call; })
+        .Doc("callback",
+             "Adds `callback(paused)`, called with true when the application goes to the background, false when it is "
+             "back.");
+    c.StaticMethod("ListenGameFocus", [](const Callback<void(bool)>& call) { instance().eventGameFocus += call; })
+        .Doc(
+            "callback",
+            "Adds `callback(focused)`, called with true when the application gains the focus, false when it loses it.");
+    c.StaticMethod("ListenGameQuit", [](const Callback<void()>& call) {
+         instance().eventGameQuit += call;
+     }).Doc("callback", "Adds `callback()`, called once as the application quits.");
+    c.StaticMethod("ListenUpdate", [](const Callback<void()>& call) {
+         instance().eventUpdate += call;
+     }).Doc("callback", "Adds `callback()`, called once in every frame's updates.");
+    c.StaticMethod("ListenEsc", [](const Callback<void()>& call) { instance().escKeyDown += call; })
+        .Doc("callback",
+             "Adds `callback()`, called when Escape or a phone's back button goes down while input is open.");
+    c.StaticMethod("ListenEnter", [](const Callback<void()>& call) {
+         instance().enterKeyDown += call;
+     }).Doc("callback", "Adds `callback()`, which nothing calls: kept for scripts that register one.");
 }
 
 void LuaHelper::ReStart() {

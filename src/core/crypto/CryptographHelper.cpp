@@ -12,24 +12,32 @@ namespace vorpel {
 
 void CryptographHelper::Describe(Class<CryptographHelper>& c) {
     c.Doc("Standard digests, AES and Base64 for scripts; it holds no keys.");
-    c.Method<&CryptographHelper::Md5Bytes>("Md5Bytes").Doc("bytes", "The MD5 digest of `bytes` as 32 lower-case hexadecimal digits.");
-    c.Method<&CryptographHelper::Md5Bytes>("Md5BytesTo32").Doc("bytes", "The same as `Md5Bytes`: 32 lower-case hexadecimal digits.");
+    c.Method<&CryptographHelper::Md5Bytes>("Md5Bytes")
+        .Doc("bytes", "The MD5 digest of `bytes` as 32 lower-case hexadecimal digits.");
+    c.Method<&CryptographHelper::Md5Bytes>("Md5BytesTo32")
+        .Doc("bytes", "The same as `Md5Bytes`: 32 lower-case hexadecimal digits.");
     c.Method<&CryptographHelper::Md5String>("Md5String")
         .Doc("text", "The MD5 digest of the bytes of `text` as 32 lower-case hexadecimal digits.");
-    c.Method<&CryptographHelper::Encrypt>("Encrypt")
-        .Doc("plain, key, iv", "`plain` under AES with a `key` of 16, 24 or 32 bytes, chained from the 16-byte `iv`, "
-                               "padded by PKCS #7.");
-    c.Method<&CryptographHelper::Decrypt>("Decrypt")
-        .Doc("secret, key, iv", "What `Encrypt` made `secret` from under `key` and `iv`; damaged data or another key is an error.");
+    c.Method<&CryptographHelper::Encrypt>("Encrypt").Doc(
+        "plain, key, iv",
+        "`plain` under AES with a `key` of 16, 24 or 32 bytes, chained from the 16-byte `iv`, "
+        "padded by PKCS #7.");
+    c.Method<&CryptographHelper::Decrypt>("Decrypt").Doc(
+        "secret, key, iv",
+        "What `Encrypt` made `secret` from under `key` and `iv`; damaged data or another key is an error.");
     c.Method<&CryptographHelper::CrypfString>("CrypfString")
         .Doc("text, key", "The Base64 of `text`; `key` plays no part, and peers count on that.");
     c.Method<&Base64::Encode>("Base64ToString").Doc("bytes", "The standard, padded Base64 of `bytes` in one line.");
     c.Method<&Base64::Decode>("Base64ToBinary")
-        .Doc("text", "The bytes that the Base64 `text` stands for; white space is skipped, another stray character is an error.");
-    c.StaticMethod("CompareFile", [](std::string_view a, std::string_view b) { return CompareFile(a, b); })
-        .Doc("pathA, pathB", "Whether the two files hold the same bytes; false also where either is missing.");
-    c.StaticMethod("CompareFile", [](ByteView bytes, std::string_view path) { return CompareFile(bytes, path); })
-        .Doc("bytes, path", "Whether the file at `path` holds just `bytes`; false also where it is missing.");
+        .Doc("text",
+             "The bytes that the Base64 `text` stands for; white space is skipped, another stray character is an "
+             "error.");
+    c.StaticMethod("CompareFile", [](std::string_view a, std::string_view b) {
+         return CompareFile(a, b);
+     }).Doc("pathA, pathB", "Whether the two files hold the same bytes; false also where either is missing.");
+    c.StaticMethod("CompareFile", [](ByteView bytes, std::string_view path) {
+         return CompareFile(bytes, path);
+     }).Doc("bytes, path", "Whether the file at `path` holds just `bytes`; false also where it is missing.");
 }
 VORPEL_REGISTER(CryptographHelper);
 

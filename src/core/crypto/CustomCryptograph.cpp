@@ -13,18 +13,24 @@ namespace vorpel {
 void CustomCryptograph::Describe(Class<CustomCryptograph>& c) {
     using OfBytes = void (*)(Bytes&, std::string_view);
     using OfText = std::string (*)(std::string_view, std::string_view);
-    c.Doc("The repeating-key XOR of the script package, script files and table store: it keeps the curious out, and "
-          "nobody else. An empty key is an error.");
-    c.Method<OfBytes{Encrypt}>("Encrypt").Doc("bytes, key", "XORs `bytes` in place with `key` repeated; doing it twice gives them back.");
-    c.Method<OfText{Encrypt}>("Encrypt").Doc("text, key", "The Base64 of the bytes of `text` XORed with `key` repeated.");
-    c.Method<OfBytes{Decrypt}>("Decrypt").Doc("bytes, key", "XORs `bytes` in place with `key` repeated, undoing `Encrypt`.");
-    c.Method<OfText{Decrypt}>("Decrypt")
-        .Doc("text, key", "The text that the Base64 `text` was made from under `key`, bytes that are not UTF-8 repaired.");
-    c.Method<OfText{Encrypt}>("EncryptLua").Doc("text, key", "The same as `Encrypt` of a text: the Base64 of it XORed with `key`.");
+    c.Doc(
+        "The repeating-key XOR of the script package, script files and table store: it keeps the curious out, and "
+        "nobody else. An empty key is an error.");
+    c.Method<OfBytes{Encrypt}>("Encrypt").Doc(
+        "bytes, key", "XORs `bytes` in place with `key` repeated; doing it twice gives them back.");
+    c.Method<OfText{Encrypt}>("Encrypt").Doc("text, key",
+                                             "The Base64 of the bytes of `text` XORed with `key` repeated.");
+    c.Method<OfBytes{Decrypt}>("Decrypt").Doc("bytes, key",
+                                              "XORs `bytes` in place with `key` repeated, undoing `Encrypt`.");
+    c.Method<OfText{Decrypt}>("Decrypt").Doc(
+        "text, key", "The text that the Base64 `text` was made from under `key`, bytes that are not UTF-8 repaired.");
+    c.Method<OfText{Encrypt}>("EncryptLua")
+        .Doc("text, key", "The same as `Encrypt` of a text: the Base64 of it XORed with `key`.");
     c.Method<OfText{Decrypt}>("DecryptLua").Doc("text, key", "The same as `Decrypt` of a text, undoing `EncryptLua`.");
     c.Method<&CustomCryptograph::EncryptBytes>("EncryptBytes")
-        .Doc("bytes, key", "XORs `bytes` in place and gives their Base64 behind five digits: the byte sum mod 1000, then "
-                           "a random 01 to 98.");
+        .Doc("bytes, key",
+             "XORs `bytes` in place and gives their Base64 behind five digits: the byte sum mod 1000, then "
+             "a random 01 to 98.");
 }
 VORPEL_REGISTER(CustomCryptograph);
 

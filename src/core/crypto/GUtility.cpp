@@ -10,8 +10,8 @@ void GUtility::Describe(Class<GUtility>& c) {
     c.Doc("Hashes of text that the game's server computes in the same way.");
     c.Method<&GUtility::HashString>("HashString")
         .Doc("text", "The 32-bit FNV-1a hash of the UTF-16 units of `text` without its top bit: 0 to 2147483647.");
-    c.Method<&GUtility::Md5Sum>("Md5Sum")
-        .Doc("text", "The MD5, in 32 lower-case hex digits, of `text` as ASCII, each UTF-16 unit above 0x7F made \"?\".");
+    c.Method<&GUtility::Md5Sum>("Md5Sum").Doc(
+        "text", "The MD5, in 32 lower-case hex digits, of `text` as ASCII, each UTF-16 unit above 0x7F made \"?\".");
 }
 VORPEL_REGISTER(GUtility);
 

@@ -14,7 +14,9 @@ void VorpelALG::Describe(Class<VorpelALG>& c) {
     c.Method<&VorpelALG::EncodeHexString>("EncodeHexString")
         .Doc("name", "Each UTF-16 unit of `name` in lower-case hex with at least two digits: \"ab\" gives \"6162\".");
     c.Method<&VorpelALG::DecodeHexString>("DecodeHexString")
-        .Doc("hex", "The name of two hex digits to a character, so only those up to U+00FF come back; other text is an error.");
+        .Doc(
+            "hex",
+            "The name of two hex digits to a character, so only those up to U+00FF come back; other text is an error.");
 }
 VORPEL_REGISTER(VorpelALG);
 

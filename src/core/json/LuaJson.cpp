@@ -12,18 +12,21 @@ public:
     static void Describe(Class<LuaJson>& c) {
         c.Doc("JSON for scripts, read and written on the Lua stack itself.");
         c.StackFunction("decode", Decode)
-            .Doc("text", "The table of the JSON array or object `text`; else nil and the reason, which for broken text "
-                         "says where it breaks.");
+            .Doc("text",
+                 "The table of the JSON array or object `text`; else nil and the reason, which for broken text "
+                 "says where it breaks.");
         c.StackFunction("encode", Encode)
-            .Doc("table", "The JSON text of `table`: an array for keys 1 to n (and for an empty table), else an object; "
-                          "nil for a cycle or what JSON cannot hold.");
+            .Doc("table",
+                 "The JSON text of `table`: an array for keys 1 to n (and for an empty table), else an object; "
+                 "nil for a cycle or what JSON cannot hold.");
         c.StackFunction("ParseTable", ParseTable)
             .Doc("table", "A deep copy of `table` without metatables, as `encode` would see it; a cycle is an error.");
         c.StackFunction("ParseValue", ParseValue)
             .Doc("value", "`value` as it stands, or a deep copy without metatables for a table; a cycle is an error.");
         c.Method<&RegexUnescape>("UnEscape")
-            .Doc("text", "`text` with backslash escapes replaced as a regular expression reads them: `\\n`, `\\xHH`, "
-                         "`\\uHHHH` and their kin.");
+            .Doc("text",
+                 "`text` with backslash escapes replaced as a regular expression reads them: `\\n`, `\\xHH`, "
+                 "`\\uHHHH` and their kin.");
     }
 
 private:

@@ -5,8 +5,9 @@ namespace vorpel {
 void MyRandom::Describe(Class<MyRandom, Behaviour>& c) {
     c.Doc("A seeded sequence of whole numbers that comes out the same on every device and in every run.");
     c.Method<&MyRandom::linit_random>("linit_random")
-        .Doc("seed, count", "`count` numbers (0 to 4194304), each the last times 1103515245 plus 12345, remainder by "
-                            "65536, from `seed`; below 0 if that wrapped negative.");
+        .Doc("seed, count",
+             "`count` numbers (0 to 4194304), each the last times 1103515245 plus 12345, remainder by "
+             "65536, from `seed`; below 0 if that wrapped negative.");
 }
 VORPEL_REGISTER(MyRandom);
 

@@ -37,8 +37,9 @@ struct LuaCMD {
     static void Describe(Class<LuaCMD>& c) {
         c.Doc("Running Lua code that came as data rather than as a module file.");
         c.StackFunction("require_bytes", RequireBytes)
-            .Doc("source", "Runs `source`, a string, `Engine.Bytes` or `TextAsset` of Lua code, and gives what it returns; "
-                           "nil for anything else. A syntax error is raised, a runtime error logged.");
+            .Doc("source",
+                 "Runs the Lua code in a string, `Engine.Bytes` or `TextAsset` and gives its results; nil for "
+                 "others. A runtime error is only logged.");
     }
 };
 

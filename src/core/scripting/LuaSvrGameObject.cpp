@@ -22,10 +22,12 @@ void RestartClocks(float now) {
 
 void LuaSvrGameObject::Describe(Class<LuaSvrGameObject, Behaviour>& c) {
     c.Name("Vorpel.LuaSvrGameObject");
-    c.Doc("The script host's place in the frame: it ticks the host, and runs a full collector cycle in steps every 20 "
-          "seconds of real time.");
-    c.Method<&LuaSvrGameObject::MarkGC>("MarkGC")
-        .Doc("Asks for a collector cycle 3 seconds of real time from now, spread over frames; an open request keeps its time.");
+    c.Doc(
+        "The script host's place in the frame: it ticks the host, and runs a full collector cycle in steps every 20 "
+        "seconds of real time.");
+    c.Method<&LuaSvrGameObject::MarkGC>("MarkGC").Doc(
+        "Asks for a collector cycle 3 seconds of real time from now, spread over frames; an open request keeps its "
+        "time.");
     c.Method("init", [](LuaSvrGameObject&) {}).Doc("Does nothing; the host sets itself up when it wakes.");
     c.Field<&LuaSvrGameObject::state>("state").Doc("The script state whose collector it paces; nil paces none.");
     c.Field<&LuaSvrGameObject::onUpdate>("onUpdate", Writable)

@@ -4,19 +4,22 @@ namespace vorpel {
 
 void Animation::Describe(Class<Animation, ClipPlayer>& c) {
     c.Doc("Plays one clip at a time on its object's transforms, chosen by name, after each frame's updates.");
-    c.Field<&Animation::clip>("clip", Authored | Scripted).Doc("The clip that `Play()` without a name, and `playAutomatically`, play.");
+    c.Field<&Animation::clip>("clip", Authored | Scripted)
+        .Doc("The clip that `Play()` without a name, and `playAutomatically`, play.");
     c.Field<&Animation::clips>("clips", Authored | Scripted).Doc("The other clips that `Play` can find by name.");
     c.Field<&Animation::playAutomatically>("playAutomatically", Authored | Scripted)
         .Doc("Whether `clip` plays each time the component is enabled, unless a clip is playing; true at first.");
     c.Field<&Animation::speed>("speed", Authored | Scripted)
-        .Doc("How fast clips play against game time: 1 as authored, 2 twice as fast, 0 held; negative plays backwards.");
+        .Doc(
+            "How fast clips play against game time: 1 as authored, 2 twice as fast, 0 held; negative plays backwards.");
     c.Property<&Animation::IsPlaying>("isPlaying")
         .Doc("True while a clip plays: a looping one until `Stop`, another until it has played its length.");
-    c.Method<&Animation::Play>("Play")
-        .Defaults("")
-        .Doc("name", "Starts the clip `name` from its beginning, or `clip` for \"\"; false, changing nothing, if there is none.");
+    c.Method<&Animation::Play>("Play").Defaults("").Doc(
+        "name",
+        "Starts the clip `name` from its beginning, or `clip` for \"\"; false, changing nothing, if there is none.");
     c.Method<&Animation::Stop>("Stop").Doc("Stops the clip, leaving the transforms where it had them.");
-    c.Method<&Animation::GetClip>("GetClip").Doc("name", "The clip called `name`, `clip` or one of `clips`; nil if none is.");
+    c.Method<&Animation::GetClip>("GetClip").Doc("name",
+                                                 "The clip called `name`, `clip` or one of `clips`; nil if none is.");
 }
 VORPEL_REGISTER_ENGINE(Animation);
 

@@ -17,17 +17,24 @@ VORPEL_REGISTER(TransformProperty);
 void AnimationTrack::Describe(Class<AnimationTrack>& c) {
     c.Doc("The curves that move one property of one transform over a clip's time.");
     c.Field<&AnimationTrack::path>("path", Authored)
-        .Doc("The moved object's path of child names from the one that plays the clip, such as \"arm/hand\"; \"\" for it.");
-    c.Field<&AnimationTrack::property>("property", Authored).Doc("Which property of the transform it moves, a `TransformProperty`.");
-    c.Field<&AnimationTrack::x>("x", Authored).Doc("The curve of the x part over the clip's seconds; without one, x stays as it is.");
-    c.Field<&AnimationTrack::y>("y", Authored).Doc("The curve of the y part over the clip's seconds; without one, y stays as it is.");
-    c.Field<&AnimationTrack::z>("z", Authored).Doc("The curve of the z part over the clip's seconds; without one, z stays as it is.");
+        .Doc(
+            "The moved object's path of child names from the one that plays the clip, such as \"arm/hand\"; \"\" for "
+            "it.");
+    c.Field<&AnimationTrack::property>("property", Authored)
+        .Doc("Which property of the transform it moves, a `TransformProperty`.");
+    c.Field<&AnimationTrack::x>("x", Authored)
+        .Doc("The curve of the x part over the clip's seconds; without one, x stays as it is.");
+    c.Field<&AnimationTrack::y>("y", Authored)
+        .Doc("The curve of the y part over the clip's seconds; without one, y stays as it is.");
+    c.Field<&AnimationTrack::z>("z", Authored)
+        .Doc("The curve of the z part over the clip's seconds; without one, z stays as it is.");
 }
 
 void AnimationEvent::Describe(Class<AnimationEvent>& c) {
     c.Doc("A call, by name and without arguments, on the components of the object that plays the clip.");
     c.Field<&AnimationEvent::time>("time", Authored).Doc("When in the clip it is raised, in seconds from its start.");
-    c.Field<&AnimationEvent::function>("function", Authored).Doc("The name of the method called on each component that has one.");
+    c.Field<&AnimationEvent::function>("function", Authored)
+        .Doc("The name of the method called on each component that has one.");
 }
 
 void AnimationClip::Describe(Class<AnimationClip, Object>& c) {
@@ -39,7 +46,8 @@ void AnimationClip::Describe(Class<AnimationClip, Object>& c) {
         .Doc("Its seconds: until its last key or event, or as long as it was authored to be, whichever is longer.");
     c.Field<&AnimationClip::loop>("loop", Authored | Readable)
         .Doc("Whether it starts again from its beginning when it ends, and so never ends.");
-    c.Field<&AnimationClip::tracks>("tracks", Authored).Doc("The curves that move the transforms, one track for each property of each.");
+    c.Field<&AnimationClip::tracks>("tracks", Authored)
+        .Doc("The curves that move the transforms, one track for each property of each.");
     c.Property<&AnimationClip::Events, &AnimationClip::SetEvents>("events", Authored)
         .Doc("The calls it raises as its time passes them, kept in the order of their times.");
 }

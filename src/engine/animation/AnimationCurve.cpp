@@ -18,34 +18,50 @@ float Between(const Keyframe& from, const Keyframe& to, float time) {
 
 void Keyframe::Describe(Class<Keyframe>& c) {
     c.Doc("A point of a curve, with the slopes at which the curve arrives and leaves; an infinite slope makes a step.");
-    c.Constructor<float, float, float, float>()
-        .Defaults(0, 0)
-        .Doc("time, value, inTangent, outTangent", "The key at `time` of `value`, with those slopes; level (0) if left out.");
-    c.Field<&Keyframe::time>("time", Authored | Scripted).Doc("Where on the curve's time it lies, such as seconds into a clip.");
+    c.Constructor<float, float, float, float>().Defaults(0, 0).Doc(
+        "time, value, inTangent, outTangent",
+        "The key at `time` of `value`, with those slopes; level (0) if left out.");
+    c.Field<&Keyframe::time>("time", Authored | Scripted)
+        .Doc("Where on the curve's time it lies, such as seconds into a clip.");
     c.Field<&Keyframe::value>("value", Authored | Scripted).Doc("The curve's value at `time`.");
     c.Field<&Keyframe::inTangent>("inTangent", Authored | Scripted)
-        .Doc("The slope at which the curve arrives, in value a unit of time; infinite holds the last value until `time`.");
+        .Doc(
+            "The slope at which the curve arrives, in value a unit of time; infinite holds the last value until "
+            "`time`.");
     c.Field<&Keyframe::outTangent>("outTangent", Authored | Scripted)
-        .Doc("The slope at which the curve leaves, in value a unit of time; infinite holds `value` until the next key.");
+        .Doc(
+            "The slope at which the curve leaves, in value a unit of time; infinite holds `value` until the next key.");
 }
 VORPEL_REGISTER_ENGINE(Keyframe);
 
 void AnimationCurve::Describe(Class<AnimationCurve, Record>& c) {
-    c.Doc("A value over time made of cubic pieces between keys; outside its keys it holds its end values, and without keys it is 0.");
+    c.Doc(
+        "A value over time made of cubic pieces between keys; outside its keys it holds its end values, and without "
+        "keys it is 0.");
     c.Constructor<>().Doc("A curve without keys, which is 0 everywhere.");
-    c.Constructor<std::vector<Keyframe>>().Doc("keys", "A curve through `keys`, sorted by time; a time or value not finite is an error.");
-    c.Method<&AnimationCurve::Linear>("Linear")
-        .Doc("fromTime, fromValue, toTime, toValue", "The straight line from `fromValue` at `fromTime` to `toValue` at `toTime`.");
+    c.Constructor<std::vector<Keyframe>>().Doc(
+        "keys", "A curve through `keys`, sorted by time; a time or value not finite is an error.");
+    c.Method<&AnimationCurve::Linear>("Linear").Doc(
+        "fromTime, fromValue, toTime, toValue",
+        "The straight line from `fromValue` at `fromTime` to `toValue` at `toTime`.");
     c.Method<&AnimationCurve::EaseInOut>("EaseInOut")
-        .Doc("fromTime, fromValue, toTime, toValue", "The curve from `fromValue` at `fromTime` to `toValue` at `toTime`, level at both ends.");
+        .Doc("fromTime, fromValue, toTime, toValue",
+             "The curve from `fromValue` at `fromTime` to `toValue` at `toTime`, level at both ends.");
     c.Property<&AnimationCurve::Keys, &AnimationCurve::SetKeys>("keys", Authored | Scripted)
-        .Doc("A copy of its keys in the order of their times; setting them sorts them, and refuses any that is not finite.");
-    c.Property("length", [](AnimationCurve& self) { return self.keys.size(); }).Doc("How many keys it has.");
+        .Doc(
+            "A copy of its keys in the order of their times; setting them sorts them, and refuses any that is not "
+            "finite.");
+    c.Property("length", [](AnimationCurve& self) {
+         return self.keys.size();
+     }).Doc("How many keys it has, as `keys` would list them.");
     c.Method<&AnimationCurve::Evaluate>("Evaluate")
-        .Doc("time", "Its value at `time`; before the first key the first value, after the last the last, 0 without keys.");
-    c.Method<&AnimationCurve::AddKey>("AddKey").Doc("key", "Adds `key` in the order of time, after any key of the same time.");
-    c.Method("AddKey", [](AnimationCurve& self, float time, float value) { self.AddKey({time, value}); })
-        .Doc("time, value", "Adds a level key of `value` at `time`, in the order of time.");
+        .Doc("time",
+             "Its value at `time`; before the first key the first value, after the last the last, 0 without keys.");
+    c.Method<&AnimationCurve::AddKey>("AddKey").Doc("key",
+                                                    "Adds `key` in the order of time, after any key of the same time.");
+    c.Method("AddKey", [](AnimationCurve& self, float time, float value) {
+         self.AddKey({time, value});
+     }).Doc("time, value", "Adds a level key of `value` at `time`, in the order of time.");
 }
 VORPEL_REGISTER_ENGINE(AnimationCurve);
 

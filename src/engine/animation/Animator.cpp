@@ -5,20 +5,27 @@
 namespace vorpel {
 
 void Animator::Describe(Class<Animator, ClipPlayer>& c) {
-    c.Doc("Runs a controller's states, a clip each, taking at most one transition a frame. Deactivating the object sends "
-          "it back to the first state.");
+    c.Doc(
+        "Runs a controller's states, a clip each, taking at most one transition a frame. Deactivating the object sends "
+        "it back to the first state.");
     c.Property<&Animator::Controller, &Animator::SetController>("controller", Authored | Scripted)
-        .Doc("The states, transitions and parameters it runs; setting one forgets the parameters set and starts at the first state.");
+        .Doc(
+            "The states, transitions and parameters it runs; setting one forgets the parameters set and starts at the "
+            "first state.");
     c.Field<&Animator::speed>("speed", Authored | Scripted)
         .Doc("How fast it plays against game time, times each state's own speed: 1 as authored, 0 held.");
     c.Property<&Animator::CurrentState>("currentState")
         .Doc("The name of the state it is in, the first one before its first frame; \"\" without a controller.");
     c.Method<&Animator::GetInteger>("GetInteger")
-        .Doc("name", "The parameter `name` as set, else as the controller declares it; one the controller lacks is an error.");
+        .Doc("name",
+             "The parameter `name` as set, else as the controller declares it; one the controller lacks is an error.");
     c.Method<&Animator::SetInteger>("SetInteger")
-        .Doc("name, value", "Sets the parameter `name`, which the transitions test when it next animates; one the controller lacks is an error.");
-    c.Method<&Animator::Play>("Play")
-        .Doc("state", "Enters the state called `state` at once, from the beginning of its clip; a name it lacks is an error.");
+        .Doc("name, value",
+             "Sets the parameter `name`, which the transitions test when it next animates; one the controller lacks is "
+             "an error.");
+    c.Method<&Animator::Play>("Play").Doc(
+        "state",
+        "Enters the state called `state` at once, from the beginning of its clip; a name it lacks is an error.");
 }
 VORPEL_REGISTER_ENGINE(Animator);
 

@@ -8,8 +8,10 @@ namespace vorpel {
 void AnimatorState::Describe(Class<AnimatorState>& c) {
     c.Doc("A state of a controller, which plays one clip while the animator is in it.");
     c.Field<&AnimatorState::name>("name", Authored).Doc("The name that transitions and `Animator.Play` give it by.");
-    c.Field<&AnimatorState::clip>("clip", Authored).Doc("The clip it plays, from its beginning each time the state is entered.");
-    c.Field<&AnimatorState::speed>("speed", Authored).Doc("How fast its clip plays, times the animator's `speed`; 1 at first.");
+    c.Field<&AnimatorState::clip>("clip", Authored)
+        .Doc("The clip it plays, from its beginning each time the state is entered.");
+    c.Field<&AnimatorState::speed>("speed", Authored)
+        .Doc("How fast its clip plays, times the animator's `speed`; 1 at first.");
 }
 
 void AnimatorTransition::Describe(Class<AnimatorTransition>& c) {
@@ -19,19 +21,25 @@ void AnimatorTransition::Describe(Class<AnimatorTransition>& c) {
     c.Field<&AnimatorTransition::when>("when", Authored)
         .Doc("The values that parameters must have, such as `{\"attack\": 1}`; empty asks for none.");
     c.Field<&AnimatorTransition::exitTime>("exitTime", Authored)
-        .Doc("How many lengths of the state's clip must have played first, such as 1 for once through; none waits for nothing.");
+        .Doc(
+            "How many lengths of the state's clip must have played first, such as 1 for once through; none waits for "
+            "nothing.");
     c.Field<&AnimatorTransition::duration>("duration", Authored)
         .Doc("The seconds over which the old pose fades into the new; the new state is current at once.");
 }
 
 void AnimatorController::Describe(Class<AnimatorController, Object>& c) {
-    c.Doc("The asset that an `Animator` runs: states, transitions between them, and integer parameters, in a .controller file.");
+    c.Doc(
+        "The asset that an `Animator` runs: states, transitions between them, and integer parameters, in a .controller "
+        "file.");
     c.Field<&AnimatorController::parameters>("parameters", Authored)
         .Doc("The integer parameters by name, with the values they start at, such as `{\"attack\": 0}`.");
-    c.Field<&AnimatorController::states>("states", Authored).Doc("Its states; the machine starts in the first, and there must be one.");
+    c.Field<&AnimatorController::states>("states", Authored)
+        .Doc("Its states; the machine starts in the first, and there must be one.");
     c.Field<&AnimatorController::transitions>("transitions", Authored)
         .Doc("Its transitions, tried in this order; each must name states and parameters that are there.");
-    c.Property<&AnimatorController::Clips>("animationClips").Doc("The clips of its states, each once, in the order of the states.");
+    c.Property<&AnimatorController::Clips>("animationClips")
+        .Doc("The clips of its states, each once, in the order of the states.");
 }
 VORPEL_REGISTER_ENGINE(AnimatorController);
 VORPEL_ASSET_FORMAT(AssetFormat::Described(".controller", ClassOf<AnimatorController>));

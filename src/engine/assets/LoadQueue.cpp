@@ -18,8 +18,11 @@ bool IsDone(const LoadJob& job) {
 } // namespace
 
 void LoadRequest::Describe(Class<LoadRequest, Wait>& c) {
-    c.Doc("A load under way, to wait for with `Engine.Yield`; it ends in a later frame, never inside the call that began it.");
-    c.Field<&LoadRequest::isDone>("isDone", Readable).Doc("True once the load has ended, whether it found what it was for or not.");
+    c.Doc(
+        "A load under way, to wait for with `Engine.Yield`; it ends in a later frame, never inside the call that began "
+        "it.");
+    c.Field<&LoadRequest::isDone>("isDone", Readable)
+        .Doc("True once the load has ended, whether it found what it was for or not.");
     c.Field<&LoadRequest::result>("result", Readable)
         .Doc("What was loaded once `isDone`; nil before, and when the load failed, whose reason is in the log.");
 }

@@ -62,27 +62,35 @@ struct Package::Slot {
 };
 
 void Package::Describe(Class<Package, Object>& c) {
-    c.Doc("An open content package, which keeps what has been loaded from it until it is unloaded. Failures are logged, "
-          "never thrown.");
+    c.Doc(
+        "An open content package, which keeps what has been loaded from it until it is unloaded. Failures are logged, "
+        "never thrown.");
     c.Method<&Package::LoadFromFile>("LoadFromFile")
-        .Doc("path", "Opens the package file at `path`; nil, with the reason in the log, if it cannot be read or is damaged.");
+        .Doc("path",
+             "Opens the package file at `path`; nil, with the reason in the log, if it cannot be read or is damaged.");
     c.Method<&Package::LoadFromFileAsync>("LoadFromFileAsync")
         .Doc("path", "Opens the package file at `path` on a worker; the request's `result` is the package, or nil.");
-    c.Method("LoadAsset", [](Package& self, std::string_view name, const ClassInfo* type) {
-         return self.LoadAsset(name, type);
-     })
+    c.Method("LoadAsset",
+             [](Package& self, std::string_view name, const ClassInfo* type) { return self.LoadAsset(name, type); })
         .Defaults(Value())
-        .Doc("name, type", "The asset `name`, with what it refers to, if it is a `type` (any, for nil); nil if not there.");
+        .Doc("name, type",
+             "The asset `name`, with what it refers to, if it is a `type` (any, for nil); nil if not there.");
     c.Method<&Package::LoadAssetAsync>("LoadAssetAsync")
         .Defaults(Value())
-        .Doc("name, type", "Decodes the asset `name` and what it refers to on workers; the request's `result` is the asset.");
-    c.Method<&Package::Contains>("Contains").Doc("name", "Whether the package is open and holds an asset called `name`.");
+        .Doc("name, type",
+             "Decodes the asset `name` and what it refers to on workers; the request's `result` is the asset.");
+    c.Method<&Package::Contains>("Contains")
+        .Doc("name", "Whether the package is open and holds an asset called `name`.");
     c.Method<&Package::AssetNames>("GetAllAssetNames").Doc("The names of all its assets, in the order of the file.");
-    c.Method<&Package::ScenePaths>("GetAllScenePaths").Doc("The paths of the scene files it holds, which a scene can be opened by.");
+    c.Method<&Package::ScenePaths>("GetAllScenePaths")
+        .Doc("The paths of the scene files it holds, which a scene can be opened by.");
     c.Method<&Package::Unload>("Unload").Doc(
-        "destroyLoadedObjects", "Closes and destroys the package now; its loaded assets are destroyed too if `destroyLoadedObjects`.");
+        "destroyLoadedObjects",
+        "Closes and destroys the package now; its loaded assets are destroyed too if `destroyLoadedObjects`.");
     c.Field<&Package::maxInflatedSize>("maxInflatedSize")
-        .Doc("How many bytes the files of one package may inflate to together, 64 MiB at first; loads begun keep theirs.");
+        .Doc(
+            "How many bytes the files of one package may inflate to together, 64 MiB at first; loads begun keep "
+            "theirs.");
 }
 VORPEL_REGISTER_ENGINE(Package);
 

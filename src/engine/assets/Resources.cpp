@@ -14,16 +14,14 @@ Static<Ref<Package>> package;
 
 void Resources::Describe(Class<Resources>& c) {
     c.Doc("The assets built into the application, in `resources.zip` of its folder, by their paths without extension.");
-    c.StaticMethod("Load", [](std::string_view name, const ClassInfo* type) {
-         return Load(name, type);
-     })
+    c.StaticMethod("Load", [](std::string_view name, const ClassInfo* type) { return Load(name, type); })
         .Defaults(Value())
-        .Doc("name, type", "The asset at `name`, such as \"ui/icons\", if it is a `type` (any, for nil); nil if there is none.");
-    c.StaticMethod("LoadAll", [](std::string_view folder, const ClassInfo* type) {
-         return LoadAll(folder, type);
-     })
+        .Doc("name, type",
+             "The asset at `name`, such as \"ui/icons\", if it is a `type` (any, for nil); nil if there is none.");
+    c.StaticMethod("LoadAll", [](std::string_view folder, const ClassInfo* type) { return LoadAll(folder, type); })
         .Defaults(Value())
-        .Doc("folder, type", "Every asset in and below `folder` that is a `type` (any, for nil), in the order of their names.");
+        .Doc("folder, type",
+             "Every asset in and below `folder` that is a `type` (any, for nil), in the order of their names.");
 }
 VORPEL_REGISTER_ENGINE(Resources);
 

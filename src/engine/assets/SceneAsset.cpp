@@ -21,7 +21,9 @@ Asset::Finish DecodeScene(const AssetFiles& files) {
 VORPEL_ASSET_FORMAT({.extensions = {SceneAsset::extension}, .decode = DecodeScene});
 
 void SceneAsset::Describe(Class<SceneAsset, Object>& c) {
-    c.Doc("A scene file from a package, its objects kept dormant, from which the scene can be opened any number of times.");
+    c.Doc(
+        "A scene file from a package, its objects kept dormant, from which the scene can be opened any number of "
+        "times.");
     c.Abstract();
 }
 

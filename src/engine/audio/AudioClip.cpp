@@ -22,10 +22,12 @@ VORPEL_ASSET_FORMAT({.extensions = {".wav", ".ogg", ".flac", ".mp3"}, .decode = 
 void AudioClip::Describe(Class<AudioClip, Object>& c) {
     c.Doc("A decoded sound from a .wav, .ogg, .flac or .mp3 file, for an `AudioSource` to play.");
     c.Property<&AudioClip::Length>("length").Doc("How long it plays at pitch 1, in seconds.");
-    c.Property("channels", [](AudioClip& self) { return self.sound->Channels(); })
-        .Doc("How many channels it has: 1 for mono, 2 for stereo.");
-    c.Property("frequency", [](AudioClip& self) { return self.sound->Rate(); })
-        .Doc("Its sample rate, in samples a second of each channel, such as 44100.");
+    c.Property("channels", [](AudioClip& self) {
+         return self.sound->Channels();
+     }).Doc("How many channels it has: 1 for mono, 2 for stereo.");
+    c.Property("frequency", [](AudioClip& self) {
+         return self.sound->Rate();
+     }).Doc("Its sample rate, in samples a second of each channel, such as 44100.");
 }
 VORPEL_REGISTER_ENGINE(AudioClip);
 

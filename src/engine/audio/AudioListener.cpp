@@ -24,8 +24,8 @@ private:
 
 void AudioListener::Describe(Class<AudioListener>& c) {
     c.Doc("All of the game's sound at once. Sound runs on real time: the time scale does not touch it.");
-    c.Property<&AudioListener::IsPaused, &AudioListener::SetPaused>("pause")
-        .Doc("True holds every source where it is, and they still count as playing; false lets them go on.");
+    c.Property<&AudioListener::IsPaused, &AudioListener::SetPaused>("pause").Doc(
+        "True holds every source where it is, and they still count as playing; false lets them go on.");
 }
 VORPEL_REGISTER_ENGINE(AudioListener);
 

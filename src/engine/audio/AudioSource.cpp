@@ -18,21 +18,29 @@ void AudioSource::Describe(Class<AudioSource, Behaviour>& c) {
         .Range(0, 1)
         .Doc("How loud, from 0 for silence to 1, held in that range; the one-shots take it too.");
     c.Property<&AudioSource::Pitch, &AudioSource::SetPitch>("pitch", Authored | Scripted)
-        .Doc("How fast it plays, 1 for as recorded; 2 plays an octave higher in half the time. The device holds it to 0–8.");
+        .Doc(
+            "How fast it plays, 1 for as recorded; 2 plays an octave higher in half the time. The device holds it to "
+            "0–8.");
     c.Property<&AudioSource::IsLooping, &AudioSource::SetLooping>("loop", Authored | Scripted)
         .Doc("Whether the clip starts again from its beginning when it ends; one-shots never loop.");
     c.Field<&AudioSource::playOnAwake>("playOnAwake", Authored | Scripted)
         .Doc("Whether the clip plays each time the source is enabled, the first time among them.");
-    c.Property<&AudioSource::Position, &AudioSource::Seek>("time")
-        .Doc("Seconds into the clip; set while it is stopped, it is where the next `Play` begins.");
-    c.Property<&AudioSource::IsPlaying>("isPlaying").Doc("True while the clip or any one-shot plays; the listener's global pause leaves it true.");
-    c.Method<&AudioSource::Play>("Play").Doc("Starts the clip over, where `time` was set while stopped, else at its start; a disabled or inactive source plays nothing.");
+    c.Property<&AudioSource::Position, &AudioSource::Seek>("time").Doc(
+        "Seconds into the clip; set while it is stopped, it is where the next `Play` begins.");
+    c.Property<&AudioSource::IsPlaying>("isPlaying")
+        .Doc("True while the clip or any one-shot plays; the listener's global pause leaves it true.");
+    c.Method<&AudioSource::Play>("Play").Doc(
+        "Starts the clip over, where `time` was set while stopped, else at its start; a disabled or inactive source "
+        "plays nothing.");
     c.Method<&AudioSource::PlayOneShot>("PlayOneShot")
         .Defaults(1)
-        .Doc("clip, volumeScale", "Plays `clip` once over whatever plays, at `volume` times `volumeScale`; nil is ignored.");
-    c.Method<&AudioSource::Stop>("Stop").Doc("Stops the clip and every one-shot; the next `Play` starts at the clip's beginning.");
+        .Doc("clip, volumeScale",
+             "Plays `clip` once over whatever plays, at `volume` times `volumeScale`; nil is ignored.");
+    c.Method<&AudioSource::Stop>("Stop").Doc(
+        "Stops the clip and every one-shot; the next `Play` starts at the clip's beginning.");
     c.Method<&AudioSource::Pause>("Pause").Doc("Holds the clip and every one-shot where they are, until `UnPause`.");
-    c.Method<&AudioSource::UnPause>("UnPause").Doc("Lets the paused clip and one-shots go on from where they were held.");
+    c.Method<&AudioSource::UnPause>("UnPause").Doc(
+        "Lets the paused clip and one-shots go on from where they were held.");
 }
 VORPEL_REGISTER_ENGINE(AudioSource);
 

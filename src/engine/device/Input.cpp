@@ -22,8 +22,10 @@ static void Describe(Class<TouchPhase>& c) {
     c.Constant("Began", TouchPhase::Began).Doc("The finger came down in this frame.");
     c.Constant("Moved", TouchPhase::Moved).Doc("The finger moved in this frame; `deltaPosition` says how far.");
     c.Constant("Stationary", TouchPhase::Stationary).Doc("The finger is down and did not move in this frame.");
-    c.Constant("Ended", TouchPhase::Ended).Doc("The finger was lifted in this frame, the last in which the touch is listed.");
-    c.Constant("Canceled", TouchPhase::Canceled).Doc("The device took the touch away; it is listed for the last time, as an ended one is.");
+    c.Constant("Ended", TouchPhase::Ended)
+        .Doc("The finger was lifted in this frame, the last in which the touch is listed.");
+    c.Constant("Canceled", TouchPhase::Canceled)
+        .Doc("The device took the touch away; it is listed for the last time, as an ended one is.");
 }
 VORPEL_REGISTER_ENGINE(TouchPhase);
 
@@ -64,26 +66,36 @@ void Touch::Describe(Class<Touch>& c) {
     c.Field<&Touch::phase>("phase").Doc("Where it is in its life, a `TouchPhase`.");
     c.Field<&Touch::position>("position").Doc("Where the finger is, in pixels from the screen's bottom left.");
     c.Field<&Touch::deltaPosition>("deltaPosition").Doc("How far it moved since the last frame, in pixels.");
-    c.Field<&Touch::tapCount>("tapCount").Doc("1 for a lone tap, 2 for the second of two quick taps in one place, and so on.");
-    c.Field<&Touch::pressure>("pressure").Doc("How hard the finger presses, 0 to 1; a screen that cannot tell gives only 0 or 1.");
+    c.Field<&Touch::tapCount>("tapCount")
+        .Doc("1 for a lone tap, 2 for the second of two quick taps in one place, and so on.");
+    c.Field<&Touch::pressure>("pressure")
+        .Doc("How hard the finger presses, 0 to 1; a screen that cannot tell gives only 0 or 1.");
     c.Field<&Touch::maximumPossiblePressure>("maximumPossiblePressure").Doc("The most that `pressure` can be: 1.");
 }
 
 void Input::Describe(Class<Input>& c) {
-    c.Doc("What the player does in this frame, in pixels from the screen's bottom left. The first touch is also mouse button 0.");
-    c.Property<&Input::MousePosition>("mousePosition").Doc("Where the mouse, or the first touch, is, in pixels from the screen's bottom left.");
-    c.Property<&Input::TouchCount>("touchCount").Doc("How many touches are listed in this frame, those ending in it included.");
-    c.Property<&Input::TouchPressureSupported>("touchPressureSupported").Doc("Whether the screen tells how hard a finger presses.");
+    c.Doc(
+        "What the player does in this frame, in pixels from the screen's bottom left. The first touch is also mouse "
+        "button 0.");
+    c.Property<&Input::MousePosition>("mousePosition")
+        .Doc("Where the mouse, or the first touch, is, in pixels from the screen's bottom left.");
+    c.Property<&Input::TouchCount>("touchCount")
+        .Doc("How many touches are listed in this frame, those ending in it included.");
+    c.Property<&Input::TouchPressureSupported>("touchPressureSupported")
+        .Doc("Whether the screen tells how hard a finger presses.");
     c.Method<&Input::GetMouseButton>("GetMouseButton")
-        .Doc("button", "Whether `button` is held: 0 the primary one or the first touch, 1 the secondary, 2 the middle.");
+        .Doc("button",
+             "Whether `button` is held: 0 the primary one or the first touch, 1 the secondary, 2 the middle.");
     c.Method<&Input::GetMouseButtonDown>("GetMouseButtonDown")
         .Doc("button", "Whether `button` (0 primary, 1 secondary, 2 middle) went down in this frame.");
     c.Method<&Input::GetMouseButtonUp>("GetMouseButtonUp")
         .Doc("button", "Whether `button` (0 primary, 1 secondary, 2 middle) came up in this frame.");
     c.Method<&Input::GetTouch>("GetTouch")
-        .Doc("index", "The touch at the 0-based `index`, in the order they began; an index from `touchCount` on is an error.");
+        .Doc("index",
+             "The touch at the 0-based `index`, in the order they began; an index from `touchCount` on is an error.");
     c.Method<&Input::GetKey>("GetKey").Doc("key", "Whether the `Key` `key` is held down in this frame.");
-    c.Method<&Input::GetKeyDown>("GetKeyDown").Doc("key", "Whether `key` went down in this frame; a press lasts a frame however quick.");
+    c.Method<&Input::GetKeyDown>("GetKeyDown")
+        .Doc("key", "Whether `key` went down in this frame; a press lasts a frame however quick.");
     c.Method<&Input::GetKeyUp>("GetKeyUp").Doc("key", "Whether `key` came up in this frame.");
 }
 VORPEL_REGISTER_ENGINE(Input);

@@ -9,10 +9,12 @@ namespace vorpel {
 void BitmapGlyph::Describe(Class<BitmapGlyph>& c) {
     c.Doc("A glyph of a bitmap font: where its picture lies in the texture and where it is drawn from the pen.");
     c.Field<&BitmapGlyph::id>("id", Authored).Doc("The code point it draws, such as 65 for \"A\".");
-    c.Field<&BitmapGlyph::uv>("uv", Authored).Doc("Its picture in the font's texture, in texture coordinates from 0 to 1.");
+    c.Field<&BitmapGlyph::uv>("uv", Authored)
+        .Doc("Its picture in the font's texture, in texture coordinates from 0 to 1.");
     c.Field<&BitmapGlyph::vert>("vert", Authored)
         .Doc("Where the picture is drawn at the font's `size`, in pixels from the pen on the baseline, y upwards.");
-    c.Field<&BitmapGlyph::advance>("advance", Authored).Doc("How far the pen moves on after it at the font's `size`, in pixels.");
+    c.Field<&BitmapGlyph::advance>("advance", Authored)
+        .Doc("How far the pen moves on after it at the font's `size`, in pixels.");
 }
 
 void BitmapFont::Describe(Class<BitmapFont, Font>& c) {
@@ -20,8 +22,10 @@ void BitmapFont::Describe(Class<BitmapFont, Font>& c) {
     c.Field<&BitmapFont::texture>("texture", Authored | Scripted).Doc("The picture that holds every glyph.");
     c.Field<&BitmapFont::size>("size", Authored)
         .Doc("The font size at which the glyphs have their authored size; at twice it they are drawn twice as large.");
-    c.Field<&BitmapFont::ascent>("ascent", Authored).Doc("How far a line reaches above its baseline at `size`, in pixels.");
-    c.Field<&BitmapFont::descent>("descent", Authored).Doc("How far a line reaches below its baseline at `size`, in pixels, as a positive number.");
+    c.Field<&BitmapFont::ascent>("ascent", Authored)
+        .Doc("How far a line reaches above its baseline at `size`, in pixels.");
+    c.Field<&BitmapFont::descent>("descent", Authored)
+        .Doc("How far a line reaches below its baseline at `size`, in pixels, as a positive number.");
     c.Property<&BitmapFont::Glyphs, &BitmapFont::SetGlyphs>("glyphs", Authored)
         .Doc("Its glyphs, in any order; a character without one is left out of the text.");
 }

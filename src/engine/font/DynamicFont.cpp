@@ -19,7 +19,9 @@ std::uint64_t Pack(GlyphKey key) {
 } // namespace
 
 void DynamicFont::Describe(Class<DynamicFont, Font>& c) {
-    c.Doc("A font that draws each glyph from its outline when first needed; what its face lacks comes from its fallbacks.");
+    c.Doc(
+        "A font that draws each glyph from its outline when first needed; what its face lacks comes from its "
+        "fallbacks.");
     c.Field<&DynamicFont::fallbacks>("fallbacks", Authored)
         .Doc("The fonts asked, in order, for a character that its own face lacks; after them, the system's fonts.");
     c.Property<&DynamicFont::Default>("default").Doc("The one font of the system's faces alone, made on first use.");

@@ -18,7 +18,7 @@ void Describe(Class<TextAnchor>& c) {
     c.Constant("UpperCenter", TextAnchor::UpperCenter).Doc("Against the top edge, lines centred.");
     c.Constant("UpperRight", TextAnchor::UpperRight).Doc("Against the top edge, lines aligned right.");
     c.Constant("MiddleLeft", TextAnchor::MiddleLeft).Doc("Centred from top to bottom, lines aligned left.");
-    c.Constant("MiddleCenter", TextAnchor::MiddleCenter).Doc("Centred both ways.");
+    c.Constant("MiddleCenter", TextAnchor::MiddleCenter).Doc("Centred from top to bottom, lines centred.");
     c.Constant("MiddleRight", TextAnchor::MiddleRight).Doc("Centred from top to bottom, lines aligned right.");
     c.Constant("LowerLeft", TextAnchor::LowerLeft).Doc("Against the bottom edge, lines aligned left.");
     c.Constant("LowerCenter", TextAnchor::LowerCenter).Doc("Against the bottom edge, lines centred.");
@@ -28,12 +28,14 @@ void Describe(Class<TextAnchor>& c) {
 void Describe(Class<HorizontalWrapMode>& c) {
     c.Doc("What a text does with a line wider than its rectangle.");
     c.Constant("Wrap", HorizontalWrapMode::Wrap).Doc("Breaks the line to fit the rectangle's width.");
-    c.Constant("Overflow", HorizontalWrapMode::Overflow).Doc("Lets the line run past the rectangle's sides; only line breaks end it.");
+    c.Constant("Overflow", HorizontalWrapMode::Overflow)
+        .Doc("Lets the line run past the rectangle's sides; only line breaks end it.");
 }
 
 void Describe(Class<VerticalWrapMode>& c) {
     c.Doc("What a text does with lines that reach below its rectangle.");
-    c.Constant("Truncate", VerticalWrapMode::Truncate).Doc("Leaves out every line from the first that would not fit the rectangle's height.");
+    c.Constant("Truncate", VerticalWrapMode::Truncate)
+        .Doc("Leaves out every line from the first that would not fit the rectangle's height.");
     c.Constant("Overflow", VerticalWrapMode::Overflow).Doc("Draws every line, past the rectangle's edge if need be.");
 }
 

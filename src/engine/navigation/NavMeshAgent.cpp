@@ -22,22 +22,31 @@ std::optional<NavMesh::Place> NearestAtAnyRange(const NavMesh& mesh, const Vecto
 } // namespace
 
 void NavMeshAgent::Describe(Class<NavMeshAgent, Behaviour>& c) {
-    c.Doc("Walks its object to a destination the shortest way over the surface it stands on; agents do not give way to each other.");
-    c.Field<&NavMeshAgent::speed>("speed", Authored | Scripted).Doc("How fast it walks, in world units a second of game time; 3.5 at first.");
+    c.Doc(
+        "Walks its object to a destination the shortest way over the surface it stands on; agents do not give way to "
+        "each other.");
+    c.Field<&NavMeshAgent::speed>("speed", Authored | Scripted)
+        .Doc("How fast it walks, in world units a second of game time; 3.5 at first.");
     c.Field<&NavMeshAgent::angularSpeed>("angularSpeed", Authored | Scripted)
-        .Doc("How fast it turns to face its way, in degrees a second; 0 leaves its object's rotation alone. 360 at first.");
+        .Doc(
+            "How fast it turns to face its way, in degrees a second; 0 leaves its object's rotation alone. 360 at "
+            "first.");
     c.Field<&NavMeshAgent::stoppingDistance>("stoppingDistance", Authored | Scripted)
         .Doc("How far short of the destination it stops, in world units; 0 at first.");
     c.Field<&NavMeshAgent::autoBraking>("autoBraking", Authored | Scripted)
         .Doc("Whether it slows down towards the end of the way rather than stopping at full speed; true at first.");
     c.Property<&NavMeshAgent::Destination, &NavMeshAgent::SetDestination>("destination")
         .Doc("Where it is walking to, or where it is without one; setting it is `SetDestination`.");
-    c.Property<&NavMeshAgent::NextPosition>("nextPosition").Doc("Where its walk has brought it: its object's world position.");
+    c.Property<&NavMeshAgent::NextPosition>("nextPosition")
+        .Doc("Where its walk has brought it: its object's world position.");
     c.Property<&NavMeshAgent::RemainingDistance>("remainingDistance")
         .Doc("How far it still has to go along its way, in world units; 0 until the way has been found.");
     c.Method<&NavMeshAgent::SetDestination>("SetDestination")
-        .Doc("point", "Walks to the world position `point`; the way is found in its next update, and ends as near as it can get.");
-    c.Method<&NavMeshAgent::ResetPath>("ResetPath").Doc("Drops the destination and the way, so that it stands where it is.");
+        .Doc("point",
+             "Walks to the world position `point`; the way is found in its next update, and ends as near as it can "
+             "get.");
+    c.Method<&NavMeshAgent::ResetPath>("ResetPath")
+        .Doc("Drops the destination and the way, so that it stands where it is.");
 }
 VORPEL_REGISTER_ENGINE(NavMeshAgent);
 

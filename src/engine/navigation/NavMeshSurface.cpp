@@ -44,19 +44,28 @@ MemberOptions DescribeSetting(Class<NavMeshSurface, Behaviour>& c, std::string_v
 } // namespace
 
 void NavMeshSurface::Describe(Class<NavMeshSurface, Behaviour>& c) {
-    c.Doc("The ground for agents, built at its start from the meshes and box colliders on and below its object, agents' aside.");
+    c.Doc(
+        "The ground for agents, built at its start from the meshes and box colliders on and below its object, agents' "
+        "aside.");
     DescribeSetting<&NavMesh::Settings::agentRadius>(c, "agentRadius")
-        .Doc("How far from walls and edges an agent's middle keeps, in world units; 0.5 at first. Takes effect at `Build`.");
+        .Doc(
+            "How far from walls and edges an agent's middle keeps, in world units; 0.5 at first. Takes effect at "
+            "`Build`.");
     DescribeSetting<&NavMesh::Settings::agentHeight>(c, "agentHeight")
-        .Doc("The headroom an agent needs to pass under something, in world units; 2 at first. Takes effect at `Build`.");
+        .Doc(
+            "The headroom an agent needs to pass under something, in world units; 2 at first. Takes effect at "
+            "`Build`.");
     DescribeSetting<&NavMesh::Settings::stepHeight>(c, "stepHeight")
         .Doc("The highest step an agent climbs, in world units; 0.4 at first. Takes effect at `Build`.");
     DescribeSetting<&NavMesh::Settings::maxSlope>(c, "maxSlope")
         .Doc("The steepest ground an agent walks on, in degrees from level; 45 at first. Takes effect at `Build`.");
     DescribeSetting<&NavMesh::Settings::cellSize>(c, "cellSize")
-        .Doc("The smallest detail of the ground plan that counts, in world units; 0.25 at first. Smaller is finer and slower.");
-    c.Method<&NavMeshSurface::Build>("Build")
-        .Doc("Builds the mesh again from the ground as it is now; where none can be built it is an error, and the old mesh stays.");
+        .Doc(
+            "The smallest detail of the ground plan that counts, in world units; 0.25 at first. Smaller is finer and "
+            "slower.");
+    c.Method<&NavMeshSurface::Build>("Build").Doc(
+        "Builds the mesh again from the ground as it is now; where none can be built it is an error, and the old mesh "
+        "stays.");
 }
 VORPEL_REGISTER_ENGINE(NavMeshSurface);
 

@@ -51,10 +51,13 @@ void BreakOnMissingObject() {
 }
 
 void Object::Describe(Class<Object>& c) {
-    c.Doc("What every engine object shares: a name and an id. A destroyed one is nil to `Engine.IsNull` and an error to use.");
-    c.Property<&Object::Name, &Object::SetName>("name")
-        .Doc("Its name; a component's is its scene object's, so setting it renames the object.");
-    c.Method<&Object::Id>("GetInstanceID").Doc("A number for this object alone, never 0 and never given to another in this run.");
+    c.Doc(
+        "What every engine object shares: a name and an id. A destroyed one is nil to `Engine.IsNull` and an error to "
+        "use.");
+    c.Property<&Object::Name, &Object::SetName>("name").Doc(
+        "Its name; a component's is its scene object's, so setting it renames the object.");
+    c.Method<&Object::Id>("GetInstanceID")
+        .Doc("A number for this object alone, never 0 and never given to another in this run.");
 }
 VORPEL_REGISTER_ENGINE(Object);
 

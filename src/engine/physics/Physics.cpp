@@ -10,7 +10,8 @@ void RaycastHit::Describe(Class<RaycastHit>& c) {
     c.Field<&RaycastHit::collider>("collider").Doc("The box collider that the ray hit first.");
     c.Field<&RaycastHit::point>("point").Doc("The world position where the ray met the box's surface.");
     c.Field<&RaycastHit::normal>("normal").Doc("The unit vector out of the box's surface at `point`.");
-    c.Field<&RaycastHit::distance>("distance").Doc("How far along the ray `point` lies from its origin, in world units.");
+    c.Field<&RaycastHit::distance>("distance")
+        .Doc("How far along the ray `point` lies from its origin, in world units.");
 }
 
 void Physics::Describe(Class<Physics>& c) {

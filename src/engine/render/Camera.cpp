@@ -18,20 +18,24 @@ constexpr float thinnestSlice = 1e-4f;
 static void Describe(Class<ClearFlags>& c) {
     c.Name("CameraClearFlags");
     c.Doc("What a camera clears of its target before it draws.");
-    c.Constant("SolidColor", ClearFlags::SolidColor).Doc("Fills its part of the target with `backgroundColor` and clears the depth.");
+    c.Constant("SolidColor", ClearFlags::SolidColor)
+        .Doc("Fills its part of the target with `backgroundColor` and clears the depth.");
     c.Constant("Depth", ClearFlags::Depth).Doc("Clears only the depth, so that it draws over the cameras before it.");
     c.Constant("Nothing", ClearFlags::Nothing).Doc("Clears nothing: it draws over what is there, depth included.");
 }
 VORPEL_REGISTER_ENGINE(ClearFlags);
 
 void Camera::Describe(Class<Camera, Behaviour>& c) {
-    c.Doc("Draws what lies before its object onto the screen or a texture. Screen points are pixels from the bottom "
-          "left, their z the distance along the view.");
+    c.Doc(
+        "Draws what lies before its object onto the screen or a texture. Screen points are pixels from the bottom "
+        "left, their z the distance along the view.");
     c.RunsInEditMode();
-    c.Property<&Camera::Main>("main")
-        .Doc("The first enabled camera marked `isMain` or on an object named \"Main Camera\"; nil if there is none.");
-    c.Field<&Camera::depth>("depth", Authored | Scripted).Doc("Its place in the order of drawing: a camera draws over those of lower depth.");
-    c.Field<&Camera::clearFlags>("clearFlags", Authored | Scripted).Doc("What it clears of its target before it draws, a `CameraClearFlags`.");
+    c.Property<&Camera::Main>("main").Doc(
+        "The first enabled camera marked `isMain` or on an object named \"Main Camera\"; nil if there is none.");
+    c.Field<&Camera::depth>("depth", Authored | Scripted)
+        .Doc("Its place in the order of drawing: a camera draws over those of lower depth.");
+    c.Field<&Camera::clearFlags>("clearFlags", Authored | Scripted)
+        .Doc("What it clears of its target before it draws, a `CameraClearFlags`.");
     c.Field<&Camera::backgroundColor>("backgroundColor", Authored | Scripted)
         .Doc("The colour that `SolidColor` fills its part of the target with; black at first.");
     c.Field<&Camera::cullingMask>("cullingMask", Authored | Scripted)
@@ -50,21 +54,32 @@ void Camera::Describe(Class<Camera, Behaviour>& c) {
         .Doc("The part of its target that it fills, in fractions from (0, 0) at the bottom left; (0, 0, 1, 1) is all.");
     c.Field<&Camera::targetTexture>("targetTexture", Authored | Scripted)
         .Doc("The texture it draws into; nil draws onto the screen.");
-    c.Field<&Camera::isMain>("isMain", Authored | Scripted).Doc("Marks it as a candidate for `Camera.main`, as the name \"Main Camera\" does.");
-    c.Property<&Camera::PixelArea>("pixelRect").Doc("The part of its target that it fills, in whole pixels from the bottom left.");
+    c.Field<&Camera::isMain>("isMain", Authored | Scripted)
+        .Doc("Marks it as a candidate for `Camera.main`, as the name \"Main Camera\" does.");
+    c.Property<&Camera::PixelArea>("pixelRect")
+        .Doc("The part of its target that it fills, in whole pixels from the bottom left.");
     c.Property<&Camera::Aspect>("aspect").Doc("The width of `pixelRect` over its height; 1 while it has no area.");
     c.Method<&Camera::WorldToScreenPoint>("WorldToScreenPoint")
-        .Doc("point", "Where the world position `point` appears on its target, in pixels, with its distance along the view as z.");
+        .Doc("point",
+             "Where the world position `point` appears on its target, in pixels, with its distance along the view as "
+             "z.");
     c.Method<&Camera::ScreenToWorldPoint>("ScreenToWorldPoint")
-        .Doc("point", "The world position seen at the pixel (`point.x`, `point.y`) at the distance `point.z` before the camera.");
+        .Doc(
+            "point",
+            "The world position seen at the pixel (`point.x`, `point.y`) at the distance `point.z` before the camera.");
     c.Method<&Camera::WorldToViewportPoint>("WorldToViewportPoint")
-        .Doc("point", "Where `point` appears in its view, from (0, 0) at the bottom left to (1, 1), with its distance as z.");
+        .Doc("point",
+             "Where `point` appears in its view, from (0, 0) at the bottom left to (1, 1), with its distance as z.");
     c.Method<&Camera::ViewportToWorldPoint>("ViewportToWorldPoint")
-        .Doc("point", "The world position at the view point (`x`, `y`), 0 to 1 from the bottom left, at the distance `z`.");
-    c.Method("ScreenPointToRay", [](Camera& self, Vector2 point) {
-         const Ray ray = self.ScreenPointToRay(point);
-         return std::tuple(ray.origin, ray.direction);
-     }).Doc("point", "The ray through the pixel `point`: gives its origin on the near plane and its direction of length 1.");
+        .Doc("point",
+             "The world position at the view point (`x`, `y`), 0 to 1 from the bottom left, at the distance `z`.");
+    c.Method("ScreenPointToRay",
+             [](Camera& self, Vector2 point) {
+                 const Ray ray = self.ScreenPointToRay(point);
+                 return std::tuple(ray.origin, ray.direction);
+             })
+        .Doc("point",
+             "The ray through the pixel `point`: gives its origin on the near plane and its direction of length 1.");
 }
 VORPEL_REGISTER_ENGINE(Camera);
 

@@ -22,9 +22,8 @@ Mesh& BlitQuad() {
 
 void Graphics::Describe(Class<Graphics>& c) {
     c.Doc("Drawing pictures outside the cameras' work.");
-    c.StaticMethod("Blit", [](Texture& source, RenderTexture* destination, Material* material, int pass) {
-         Blit(source, destination, Painter::AreaOf(destination), material, pass);
-     })
+    c.StaticMethod("Blit", [](Texture& source, RenderTexture* destination, Material* material,
+                              int pass) { Blit(source, destination, Painter::AreaOf(destination), material, pass); })
         .Defaults(Value(), 0)
         .Doc("source, destination, material, pass",
              "Stretches `source`, as \"_MainTex\", over all of `destination` (the screen for nil) with the 0-based "

@@ -40,19 +40,27 @@ void Material::SetEach(const std::map<std::string, T>& values) {
 }
 
 void Material::Describe(Class<Material, Object>& c) {
-    c.Doc("A shader with values for its properties and a choice of its keywords; the values start at the shader's defaults.");
+    c.Doc(
+        "A shader with values for its properties and a choice of its keywords; the values start at the shader's "
+        "defaults.");
     c.Constructor([](Material& original) { return original.Copy(); })
-        .Doc("original", "A copy of `original`: its shader, values, keywords and render queue, to change apart from it.");
-    c.Constructor<Ref<Shader>>().Doc("shader", "A material of `shader` with its default values; without a shader it draws plain magenta.");
+        .Doc("original",
+             "A copy of `original`: its shader, values, keywords and render queue, to change apart from it.");
+    c.Constructor<Ref<Shader>>().Doc(
+        "shader", "A material of `shader` with its default values; without a shader it draws plain magenta.");
     c.Constructor([](std::string_view shaderName) { return OfShader(shaderName); })
-        .Doc("shaderName", "A material of the shader of that name; a missing shader is logged once, and it draws magenta.");
+        .Doc("shaderName",
+             "A material of the shader of that name; a missing shader is logged once, and it draws magenta.");
     DescribeProperties(c);
     c.Property<&Material::GetShader, &Material::SetShader>("shader", Authored | Scripted)
         .Doc("Its shader; setting one gives each property that holds no value yet the new shader's default.");
-    c.Property<&Material::MainTexture, &Material::SetMainTexture>("mainTexture").Doc("The texture of the property \"_MainTex\".");
+    c.Property<&Material::MainTexture, &Material::SetMainTexture>("mainTexture")
+        .Doc("The texture of the property \"_MainTex\".");
     c.Property<&Material::MainColor, &Material::SetMainColor>("color").Doc("The colour of the property \"_Color\".");
     c.Property<&Material::RenderQueue, &Material::SetRenderQueue>("renderQueue", Authored | Scripted)
-        .Doc("When it draws: the shader's queue unless 0 or more is set; up to 2500 draws opaque, first, 3000 is transparent.");
+        .Doc(
+            "When it draws: the shader's queue unless 0 or more is set; up to 2500 draws opaque, first, 3000 is "
+            "transparent.");
     c.Method<&Material::HasProperty>("HasProperty").Doc("name", "Whether its shader declares the property `name`.");
     c.Method<&Material::EnableKeyword>("EnableKeyword")
         .Doc("keyword", "Turns on the shader keyword `keyword`, choosing the shader's variant that has it.");
@@ -61,11 +69,13 @@ void Material::Describe(Class<Material, Object>& c) {
     c.Method<&Material::GetTextureOffset>("GetTextureOffset")
         .Doc("name", "How far the texture property `name` is shifted, in texture coordinates; (0, 0) if never set.");
     c.Method<&Material::SetTextureOffset>("SetTextureOffset")
-        .Doc("name, offset", "Shifts the texture property `name` by `offset` in texture coordinates, keeping its scale.");
+        .Doc("name, offset",
+             "Shifts the texture property `name` by `offset` in texture coordinates, keeping its scale.");
     c.Method<&Material::GetTextureScale>("GetTextureScale")
         .Doc("name", "How often the texture property `name` repeats across the surface; (1, 1) if never set.");
     c.Method<&Material::SetTextureScale>("SetTextureScale")
-        .Doc("name, scale", "Repeats the texture property `name` `scale` times across the surface, keeping its offset.");
+        .Doc("name, scale",
+             "Repeats the texture property `name` `scale` times across the surface, keeping its offset.");
 
     c.Property<nullptr, &Material::SetEach<float, &Material::SetFloat>>("floats", Authored)
         .Doc("Numbers by property name, such as `{\"_Cutoff\": 0.5}`, set over the shader's defaults.");
@@ -75,7 +85,8 @@ void Material::Describe(Class<Material, Object>& c) {
         .Doc("Colours by property name, such as `\"_Color\"`, set over the shader's defaults.");
     c.Property<nullptr, &Material::SetEach<Ref<Texture>, &Material::SetTexture>>("textures", Authored)
         .Doc("Textures by property name, such as `\"_MainTex\"`, as the assets they name.");
-    c.Property<nullptr, &Material::EnableEach>("keywords", Authored).Doc("The shader keywords that are turned on, by name.");
+    c.Property<nullptr, &Material::EnableEach>("keywords", Authored)
+        .Doc("The shader keywords that are turned on, by name.");
 }
 VORPEL_REGISTER_ENGINE(Material);
 VORPEL_REGISTER_ENGINE(MaterialPropertyBlock);

@@ -62,7 +62,8 @@ void SetPositions(Mesh& mesh, const std::vector<Vector3>& positions) {
 static void Describe(Class<Primitive>& c) {
     c.Name("PrimitiveType");
     c.Doc("The shapes that `MeshFilter.CreatePrimitive` makes, each 1 across and centred on the origin.");
-    c.Constant("Quad", Primitive::Quad).Doc("A square in the x-y plane that faces along -z, towards a camera looking along z.");
+    c.Constant("Quad", Primitive::Quad)
+        .Doc("A square in the x-y plane that faces along -z, towards a camera looking along z.");
     c.Constant("Plane", Primitive::Plane).Doc("A square in the x-z plane that faces up.");
     c.Constant("Cube", Primitive::Cube).Doc("A cube of six faces, each with its own vertices and normals.");
     c.Constant("Sphere", Primitive::Sphere).Doc("A sphere of 24 slices and 16 stacks.");
@@ -81,11 +82,17 @@ void Mesh::Describe(Class<Mesh, Object>& c) {
     c.Property(
          "triangles", [](Mesh& self) { return self.indices; },
          [](Mesh& self, const IndexList& triangles) { self.Set(self.vertices, triangles); }, Authored | Scripted)
-        .Doc("Three 0-based vertex indices for each triangle; a count not a multiple of 3, or a missing vertex, is an error.");
-    DescribeChannel<Vector3, &Vertex::normal>(c, "normals").Doc("The direction each vertex faces, for lighting; as many as there are vertices, else an error.");
-    DescribeChannel<Color32, &Vertex::color>(c, "colors").Doc("A colour for each vertex, which the shaders multiply in; as many as there are vertices.");
-    DescribeChannel<Vector2, &Vertex::uv0>(c, "uv").Doc("The texture coordinates of each vertex, 0 to 1 across a texture; as many as there are vertices.");
-    DescribeChannel<Vector2, &Vertex::uv1>(c, "uv2").Doc("The second texture coordinates of each vertex, by which the lit shader reads the lightmap.");
+        .Doc(
+            "Three 0-based vertex indices for each triangle; a count not a multiple of 3, or a missing vertex, is an "
+            "error.");
+    DescribeChannel<Vector3, &Vertex::normal>(c, "normals")
+        .Doc("The direction each vertex faces, for lighting; as many as there are vertices, else an error.");
+    DescribeChannel<Color32, &Vertex::color>(c, "colors")
+        .Doc("A colour for each vertex, which the shaders multiply in; as many as there are vertices.");
+    DescribeChannel<Vector2, &Vertex::uv0>(c, "uv").Doc(
+        "The texture coordinates of each vertex, 0 to 1 across a texture; as many as there are vertices.");
+    DescribeChannel<Vector2, &Vertex::uv1>(c, "uv2").Doc(
+        "The second texture coordinates of each vertex, by which the lit shader reads the lightmap.");
     c.Property<nullptr, &Mesh::SetPartSizes>("parts", Authored)
         .Doc("How many indices each part takes, in order from the first, one part for each of a renderer's materials.");
     c.Property("vertexCount", [](Mesh& self) { return self.vertices.size(); }).Doc("How many vertices it has.");

@@ -10,7 +10,9 @@ void MeshFilter::Describe(Class<MeshFilter, Component>& c) {
         .Doc("The mesh it holds, which other filters may share: a change to it shows on all of them.");
     c.Field<&MeshFilter::sharedMesh>("mesh").Doc("The same mesh as `sharedMesh`; reading it makes no copy.");
     c.Method<&MeshFilter::CreatePrimitive>("CreatePrimitive")
-        .Doc("type", "A new object named \"Primitive\" with a filter that holds the shared mesh of the `PrimitiveType`, and a renderer.");
+        .Doc("type",
+             "A new object named \"Primitive\" with a filter that holds the shared mesh of the `PrimitiveType`, and a "
+             "renderer.");
 }
 VORPEL_REGISTER_ENGINE(MeshFilter);
 

@@ -20,8 +20,9 @@ Vector3 PickDirection(float spreadAngle) {
 } // namespace
 
 void ParticleSystem::Describe(Class<ParticleSystem, Behaviour>& c) {
-    c.Doc("Throws small pictures along its object's forward direction and moves them on game time. A `Vector2` setting "
-          "is a range to pick from at random.");
+    c.Doc(
+        "Throws small pictures along its object's forward direction and moves them on game time. A `Vector2` setting "
+        "is a range to pick from at random.");
     c.Field<&ParticleSystem::playOnAwake>("playOnAwake", Authored | Scripted)
         .Header("Cycle")
         .Doc("Whether a cycle begins each time the system is enabled; true at first.");
@@ -39,10 +40,14 @@ void ParticleSystem::Describe(Class<ParticleSystem, Behaviour>& c) {
     c.Field<&ParticleSystem::maxParticles>("maxParticles", Authored | Scripted)
         .Doc("The most particles alive at once, 1000 at first and never more than 100000; beyond it none are emitted.");
     c.Field<&ParticleSystem::radius>("radius", Authored | Scripted)
-        .Doc("The radius of the ball around the object in which particles start, spread evenly through it; 0 is its centre.");
+        .Doc(
+            "The radius of the ball around the object in which particles start, spread evenly through it; 0 is its "
+            "centre.");
     c.Field<&ParticleSystem::spreadAngle>("spreadAngle", Authored | Scripted)
         .Range(0, 180)
-        .Doc("The most degrees by which a particle's direction leaves the object's forward one; 180 throws them everywhere.");
+        .Doc(
+            "The most degrees by which a particle's direction leaves the object's forward one; 180 throws them "
+            "everywhere.");
     c.Field<&ParticleSystem::lifetime>("lifetime", Authored | Scripted)
         .Header("Particles")
         .Doc("The range of seconds that a particle lives, picked for each; 5 at first.");
@@ -56,7 +61,8 @@ void ParticleSystem::Describe(Class<ParticleSystem, Behaviour>& c) {
         .Doc("The range of how fast a particle turns, in degrees a second; 0 at first.");
     c.Field<&ParticleSystem::startColor>("startColor", Authored | Scripted)
         .Doc("A particle's colour when it is born, which goes over to `endColor` through its life.");
-    c.Field<&ParticleSystem::endColor>("endColor", Authored | Scripted).Doc("A particle's colour at the end of its life.");
+    c.Field<&ParticleSystem::endColor>("endColor", Authored | Scripted)
+        .Doc("A particle's colour at the end of its life.");
     c.Field<&ParticleSystem::endScale>("endScale", Authored | Scripted)
         .Doc("What a particle's size is multiplied by at the end of its life, going over to it evenly from 1.");
     c.Field<&ParticleSystem::acceleration>("acceleration", Authored | Scripted)
@@ -64,13 +70,16 @@ void ParticleSystem::Describe(Class<ParticleSystem, Behaviour>& c) {
     c.Field<&ParticleSystem::simulatesInWorld>("simulatesInWorld", Authored | Scripted)
         .Doc("True leaves particles where they were born when the object moves; false carries them with it.");
     c.Property<&ParticleSystem::IsPlaying>("isPlaying").Doc("True while a cycle runs or any particle is alive.");
-    c.Property("particleCount", [](ParticleSystem& self) { return self.particles.size(); })
-        .Doc("How many particles are alive now.");
+    c.Property("particleCount", [](ParticleSystem& self) {
+         return self.particles.size();
+     }).Doc("How many particles are alive now.");
     c.Method<&ParticleSystem::Play>("Play").Doc("Begins a cycle with its burst, unless one is running.");
-    c.Method<&ParticleSystem::Stop>("Stop").Doc("Ends the cycle: no more are emitted, and those that are there live on.");
-    c.Method<&ParticleSystem::Clear>("Clear").Doc("Removes every particle at once; a cycle that runs goes on emitting.");
-    c.Method<&ParticleSystem::Emit>("Emit")
-        .Doc("count", "Adds `count` particles at once, as far as `maxParticles` allows, whether it is playing or not.");
+    c.Method<&ParticleSystem::Stop>("Stop").Doc(
+        "Ends the cycle: no more are emitted, and those that are there live on.");
+    c.Method<&ParticleSystem::Clear>("Clear").Doc(
+        "Removes every particle at once; a cycle that runs goes on emitting.");
+    c.Method<&ParticleSystem::Emit>("Emit").Doc(
+        "count", "Adds `count` particles at once, as far as `maxParticles` allows, whether it is playing or not.");
 }
 VORPEL_REGISTER_ENGINE(ParticleSystem);
 

@@ -18,7 +18,9 @@ constexpr float overlayDepth = 100'000;
 } // namespace
 
 void ImageEffect::Describe(Class<ImageEffect, Behaviour>& c) {
-    c.Doc("A step that reworks the picture of the camera on its object; the enabled ones run in the order of the components.");
+    c.Doc(
+        "A step that reworks the picture of the camera on its object; the enabled ones run in the order of the "
+        "components.");
 }
 
 void RenderSystem::Run(Stage stage) {

@@ -44,23 +44,28 @@ private:
 } // namespace
 
 void RenderTexture::Describe(Class<RenderTexture, Texture>& c) {
-    c.Doc("An 8-bit RGBA texture that cameras and `Graphics.Blit` draw into; it takes GPU memory from its first use on.");
-    c.Constructor<int, int, int, int>()
-        .Defaults(0, 1)
-        .Doc("width, height, depth, antiAliasing",
-             "A texture of that size in pixels, with a depth buffer if `depth` is above 0, and `antiAliasing` samples "
-             "a pixel, lowered to what the device allows.");
+    c.Doc(
+        "An 8-bit RGBA texture that cameras and `Graphics.Blit` draw into; it takes GPU memory from its first use on.");
+    c.Constructor<int, int, int, int>().Defaults(0, 1).Doc(
+        "width, height, depth, antiAliasing",
+        "A texture of that size in pixels, with depth if `depth` is above 0, and `antiAliasing` samples a "
+        "pixel as far as the device allows.");
     c.Method<&RenderTexture::GetTemporary>("GetTemporary")
         .Defaults(0)
-        .Doc("width, height, depth", "Lends a texture of that size, one handed back if there is one, its contents unknown.");
+        .Doc("width, height, depth",
+             "Lends a texture of that size, one handed back if there is one, its contents unknown.");
     c.Method<&RenderTexture::ReleaseTemporary>("ReleaseTemporary")
         .Doc("texture", "Hands back a lent texture for reuse; one not asked for again within 10 frames is dropped.");
-    c.Property<&RenderTexture::Active, &RenderTexture::SetActive>("active")
-        .Doc("The texture that `Texture2D.ReadPixels` reads; nil, the first value, reads the screen.");
-    c.Property<&RenderTexture::DepthBits>("depth").Doc("The bits of depth it was made with; 0 means it has no depth buffer.");
-    c.Property<&RenderTexture::Samples>("antiAliasing").Doc("How many samples a pixel it draws with, 1 for none, as the device allowed.");
-    c.Method<&RenderTexture::Release>("Release").Doc("Gives its GPU memory back; the next use starts from a cleared picture.");
-    c.Method<&RenderTexture::IsCreated>("IsCreated").Doc("Whether it holds GPU memory: true from its first use until `Release`.");
+    c.Property<&RenderTexture::Active, &RenderTexture::SetActive>("active").Doc(
+        "The texture that `Texture2D.ReadPixels` reads; nil, the first value, reads the screen.");
+    c.Property<&RenderTexture::DepthBits>("depth").Doc(
+        "The bits of depth it was made with; 0 means it has no depth buffer.");
+    c.Property<&RenderTexture::Samples>("antiAliasing")
+        .Doc("How many samples a pixel it draws with, 1 for none, as the device allowed.");
+    c.Method<&RenderTexture::Release>("Release").Doc(
+        "Gives its GPU memory back; the next use starts from a cleared picture.");
+    c.Method<&RenderTexture::IsCreated>("IsCreated")
+        .Doc("Whether it holds GPU memory: true from its first use until `Release`.");
 }
 VORPEL_REGISTER_ENGINE(RenderTexture);
 

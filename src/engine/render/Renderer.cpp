@@ -10,12 +10,16 @@ void Renderer::Describe(Class<Renderer, Behaviour>& c) {
     c.Abstract();
     c.RunsInEditMode();
     c.Field<&Renderer::sharedMaterials>("sharedMaterials", Authored | Scripted)
-        .Doc("Its materials, one for each part of what it draws; a missing one draws with the renderer's default shader.");
+        .Doc(
+            "Its materials, one for each part of what it draws; a missing one draws with the renderer's default "
+            "shader.");
     c.Property<&Renderer::SharedMaterial, &Renderer::SetSharedMaterial>("sharedMaterial")
         .Doc("Its first material, which other renderers may share: a change to it shows on all of them.");
     c.Property<&Renderer::OwnMaterial, &Renderer::SetSharedMaterial>("material")
-        .Doc("Its first material as its own: reading it first puts a copy in place of a shared one. Setting it shares.");
-    c.Property<nullptr, &Renderer::SetSharedMaterial>("material", Authored).Doc("Its first material, as the template names it.");
+        .Doc(
+            "Its first material as its own: reading it first puts a copy in place of a shared one. Setting it shares.");
+    c.Property<nullptr, &Renderer::SetSharedMaterial>("material", Authored)
+        .Doc("Its first material, as the template names it.");
     c.Property<&Renderer::OwnMaterials>("materials")
         .Doc("All its materials as its own, each shared one first replaced by a copy, as `material` does.");
     c.Field<&Renderer::sortingOrder>("sortingOrder", Authored | Scripted)
@@ -29,9 +33,12 @@ void Renderer::Describe(Class<Renderer, Behaviour>& c) {
     c.Method("GetPropertyBlock", [](Renderer& self, MaterialPropertyBlock& block) {
          static_cast<PropertyBlock&>(block) = self.properties;
      }).Doc("block", "Copies the renderer's own property values into `block`, in place of what it held.");
-    c.Method("SetPropertyBlock", [](Renderer& self, MaterialPropertyBlock* block) {
-         self.properties = block ? PropertyBlock(*block) : PropertyBlock();
-     }).Doc("block", "Draws with a copy of `block`'s values over its materials', for this renderer alone; nil clears them.");
+    c.Method("SetPropertyBlock",
+             [](Renderer& self, MaterialPropertyBlock* block) {
+                 self.properties = block ? PropertyBlock(*block) : PropertyBlock();
+             })
+        .Doc("block",
+             "Draws with a copy of `block`'s values over its materials', for this renderer alone; nil clears them.");
 }
 VORPEL_REGISTER_ENGINE(Renderer);
 

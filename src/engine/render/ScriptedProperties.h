@@ -24,7 +24,8 @@ void DescribeProperties(Class<T, Base>& c) {
     c.template Method<&PropertyBlock::SetVector>("SetVector")
         .Doc("name, value", "Holds the four numbers `value` for the shader property `name`.");
     c.template Method<&PropertyBlock::GetColor>("GetColor")
-        .Doc("name", "The colour held for the shader property `name`, such as \"_Color\"; clear black if none is held.");
+        .Doc("name",
+             "The colour held for the shader property `name`, such as \"_Color\"; clear black if none is held.");
     c.template Method<&PropertyBlock::SetColor>("SetColor")
         .Doc("name, value", "Holds the colour `value` for the shader property `name`, as the four numbers r, g, b, a.");
     c.template Method<&PropertyBlock::GetTexture>("GetTexture")
@@ -37,7 +38,9 @@ void DescribeProperties(Class<T, Base>& c) {
 class MaterialPropertyBlock : public Record, public PropertyBlock {
 public:
     static void Describe(Class<MaterialPropertyBlock, Record>& c) {
-        c.Doc("Values for shader properties that one renderer draws with over its materials', copied in and out by value.");
+        c.Doc(
+            "Values for shader properties that one renderer draws with over its materials', copied in and out by "
+            "value.");
         c.Constructor<>().Doc("A block that holds no values.");
         DescribeProperties(c);
         c.Method<&PropertyBlock::Clear>("Clear").Doc("Forgets every value it holds.");

@@ -23,10 +23,13 @@ Ref<Shader> FindBuiltIn(std::string_view name) {
 
 void Shader::Describe(Class<Shader, Object>& c) {
     c.Doc("A shader file with its programs, each compiled when it is first drawn with; a failure is logged once.");
-    c.Method<&Shader::Find>("Find")
-        .Doc("name", "The shader of that name, such as \"Vorpel/Transparent\": the newest loaded one, else a built-in one, else nil.");
+    c.Method<&Shader::Find>("Find").Doc("name",
+                                        "The shader of that name, such as \"Vorpel/Transparent\": the newest loaded "
+                                        "one, else a built-in one, else nil.");
     c.Property<&Shader::GlobalMaximumLOD, &Shader::SetGlobalMaximumLOD>("globalMaximumLOD")
-        .Doc("Every shader draws with its highest level of detail not above this, or its lowest if all are; no limit at first.");
+        .Doc(
+            "Every shader draws with its highest level of detail not above this, or its lowest if all are; no limit at "
+            "first.");
 }
 VORPEL_REGISTER_ENGINE(Shader);
 

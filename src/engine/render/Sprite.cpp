@@ -12,19 +12,23 @@ Vector4 ToUV(const Vector4& edges, const Ref<Texture2D>& texture) {
 
 void Sprite::Describe(Class<Sprite, Object>& c) {
     c.Doc("A rectangle of a texture, with what images need to lay it out. Everything is in pixels of the texture.");
-    c.StaticMethod("Create", [](Texture2D& texture, const Rect& area, Vector2 pivot, float perUnit, Vector4 edges) {
-         const Ref<Sprite> sprite = Create(&texture, area, pivot);
-         sprite->pixelsPerUnit = perUnit;
-         sprite->border = edges;
-         return sprite;
-     })
+    c.StaticMethod("Create",
+                   [](Texture2D& texture, const Rect& area, Vector2 pivot, float perUnit, Vector4 edges) {
+                       const Ref<Sprite> sprite = Create(&texture, area, pivot);
+                       sprite->pixelsPerUnit = perUnit;
+                       sprite->border = edges;
+                       return sprite;
+                   })
         .Defaults(Vector2(0.5f), defaultPixelsPerUnit, Vector4())
         .Doc("texture, rect, pivot, pixelsPerUnit, border",
-             "A sprite of the pixels `rect` of `texture`, placed about `pivot`, 0 to 1 across it (its centre if left "
-             "out), with that `border` (left, bottom, right, top) in pixels.");
-    c.Field<&Sprite::texture>("texture", Authored | Readable).Doc("The texture that holds its picture, perhaps among others in an atlas.");
+             "A sprite of the pixels `rect` of `texture` about `pivot`, 0 to 1 across it (the centre if left "
+             "out); `border` is left, bottom, right, top.");
+    c.Field<&Sprite::texture>("texture", Authored | Readable)
+        .Doc("The texture that holds its picture, perhaps among others in an atlas.");
     c.Field<&Sprite::alphaTexture>("alphaTexture", Authored | Scripted)
-        .Doc("For a sprite stored split, its alpha channel as a grey picture beside `texture`; nil for one stored whole.");
+        .Doc(
+            "For a sprite stored split, its alpha channel as a grey picture beside `texture`; nil for one stored "
+            "whole.");
     c.Field<&Sprite::textureRect>("textureRect", Authored | Readable)
         .Doc("Where its picture lies in `texture`, in pixels from the bottom left, without the trimmed `padding`.");
     c.Field<&Sprite::pivot>("pivot", Authored | Readable)
@@ -32,7 +36,9 @@ void Sprite::Describe(Class<Sprite, Object>& c) {
     c.Field<&Sprite::border>("border", Authored | Readable)
         .Doc("Left, bottom, right and top edges in pixels that a sliced image keeps as they are and does not stretch.");
     c.Field<&Sprite::padding>("padding", Authored | Readable)
-        .Doc("Left, bottom, right and top: the transparent edges in pixels trimmed from the picture when it was packed.");
+        .Doc(
+            "Left, bottom, right and top: the transparent edges in pixels trimmed from the picture when it was "
+            "packed.");
     c.Field<&Sprite::pixelsPerUnit>("pixelsPerUnit", Authored | Readable)
         .Doc("How many of its pixels make one unit of the world, 100 at first; an image scales it by 100 over this.");
     c.Property("rect", [](Sprite& self) {

@@ -9,13 +9,15 @@ Static<SpriteAtlas::Provider> currentProvider;
 
 void SpriteAtlas::Describe(Class<SpriteAtlas, Object>& c) {
     c.Doc("Sprites packed together onto shared pages, found by their names.");
-    c.Field<&SpriteAtlas::sprites>("sprites", Authored | Readable).Doc("Its sprites, each named as its source picture was.");
+    c.Field<&SpriteAtlas::sprites>("sprites", Authored | Readable)
+        .Doc("Its sprites, each named as its source picture was.");
     c.Method<&SpriteAtlas::GetSprite>("GetSprite")
         .Doc("name", "The first of its sprites called `name`; nil if it has none of that name.");
-    c.StaticMethod("Request", [](const std::string& tag, Callback<void(Ref<SpriteAtlas>)> deliver) {
-         Request(tag, std::move(deliver));
-     }).Doc("tag, deliver", "Asks the enabled `Loader` for the atlas `tag`; `deliver(atlas)` is called once it is loaded, "
-                            "perhaps at once, or never without a loader.");
+    c.StaticMethod("Request", [](const std::string& tag,
+                                 Callback<void(Ref<SpriteAtlas>)> deliver) { Request(tag, std::move(deliver)); })
+        .Doc("tag, deliver",
+             "Asks the enabled `Loader` for the atlas `tag`; `deliver(atlas)` is called once it is loaded, "
+             "perhaps at once, or never without a loader.");
 }
 VORPEL_REGISTER_ENGINE(SpriteAtlas);
 

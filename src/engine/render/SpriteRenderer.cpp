@@ -13,9 +13,12 @@ const PropertyId alphaTexture = "_AlphaTex";
 void SpriteRenderer::Describe(Class<SpriteRenderer, Renderer>& c) {
     c.Doc("Draws a sprite in the scene with its pivot at the object, `pixelsPerUnit` of its pixels to a unit.");
     c.Field<&SpriteRenderer::sprite>("sprite", Authored | Scripted).Doc("The sprite it draws; nil draws nothing.");
-    c.Field<&SpriteRenderer::color>("color", Authored | Scripted).Doc("The colour its vertices carry, which the shader multiplies the picture by; white at first.");
-    c.Field<&SpriteRenderer::flipX>("flipX", Authored | Scripted).Doc("Mirrors the sprite left to right about its pivot.");
-    c.Field<&SpriteRenderer::flipY>("flipY", Authored | Scripted).Doc("Mirrors the sprite top to bottom about its pivot.");
+    c.Field<&SpriteRenderer::color>("color", Authored | Scripted)
+        .Doc("The colour its vertices carry, which the shader multiplies the picture by; white at first.");
+    c.Field<&SpriteRenderer::flipX>("flipX", Authored | Scripted)
+        .Doc("Mirrors the sprite left to right about its pivot.");
+    c.Field<&SpriteRenderer::flipY>("flipY", Authored | Scripted)
+        .Doc("Mirrors the sprite top to bottom about its pivot.");
 }
 VORPEL_REGISTER_ENGINE(SpriteRenderer);
 

@@ -10,7 +10,9 @@ static void Describe(Class<FilterMode>& c) {
     c.Constant("Point", FilterMode::Point).Doc("Takes the nearest pixel, so that enlarged pixels stay sharp squares.");
     c.Constant("Bilinear", FilterMode::Bilinear).Doc("Blends the four nearest pixels, the first value of a texture.");
     c.Constant("Trilinear", FilterMode::Trilinear)
-        .Doc("Blends between smaller copies of the picture as well, which are made for it, for textures seen from afar.");
+        .Doc(
+            "Blends between smaller copies of the picture as well, which are made for it, for textures seen from "
+            "afar.");
 }
 VORPEL_REGISTER_ENGINE(FilterMode);
 
@@ -24,8 +26,8 @@ VORPEL_REGISTER_ENGINE(WrapMode);
 
 void Texture::Describe(Class<Texture, Object>& c) {
     c.Doc("A picture that materials draw with; its origin is the bottom left.");
-    c.Property<&Texture::Width>("width").Doc("Its width in pixels.");
-    c.Property<&Texture::Height>("height").Doc("Its height in pixels.");
+    c.Property<&Texture::Width>("width").Doc("Its width in pixels, 1 or more.");
+    c.Property<&Texture::Height>("height").Doc("Its height in pixels, 1 or more.");
     c.Field<&Texture::filterMode>("filterMode", Authored | Scripted)
         .Doc("How it is sampled between pixels, a `FilterMode`; `Bilinear` at first. It applies at its next draw.");
     c.Field<&Texture::wrapMode>("wrapMode", Authored | Scripted)

@@ -32,34 +32,46 @@ static void Describe(Class<TextureFormat>& c) {
     c.Doc("How a `Texture2D` keeps its pixels in memory.");
     c.Constant("RGBA32", TextureFormat::RGBA32).Doc("Four bytes a pixel: red, green, blue and alpha.");
     c.Constant("RGB24", TextureFormat::RGB24).Doc("Three bytes a pixel, without alpha: every pixel reads as opaque.");
-    c.Constant("Alpha8", TextureFormat::Alpha8).Doc("One byte a pixel, its alpha: every pixel reads as white of that alpha.");
+    c.Constant("Alpha8", TextureFormat::Alpha8)
+        .Doc("One byte a pixel, its alpha: every pixel reads as white of that alpha.");
 }
 VORPEL_REGISTER_ENGINE(TextureFormat);
 
 void Texture2D::Describe(Class<Texture2D, Texture>& c) {
-    c.Doc("A texture whose pixels are kept in memory, the bottom row first; changed rows go to the GPU when it is next drawn.");
+    c.Doc(
+        "A texture whose pixels are kept in memory, the bottom row first; changed rows go to the GPU when it is next "
+        "drawn.");
     c.Constructor<int, int, TextureFormat>()
         .Defaults(TextureFormat::RGBA32)
-        .Doc("width, height, format", "A texture of that size in pixels, all zero: clear, or black without alpha. "
-                                      "An empty or too large size is an error.");
+        .Doc("width, height, format",
+             "A texture of that size in pixels, all zero: clear, or black without alpha. "
+             "An empty or too large size is an error.");
     c.Property<&Texture2D::White>("whiteTexture").Doc("One shared opaque white pixel, not to be changed.");
     c.Property<&Texture2D::Black>("blackTexture").Doc("One shared opaque black pixel, not to be changed.");
     c.Property<&Texture2D::Format>("format").Doc("How it keeps its pixels, a `TextureFormat`.");
     c.Method<&Texture2D::GetPixel>("GetPixel")
-        .Doc("x, y", "The colour of the pixel at the 0-based (`x`, `y`) from the bottom left; outside, the nearest one's.");
+        .Doc("x, y",
+             "The colour of the pixel at the 0-based (`x`, `y`) from the bottom left; outside, the nearest one's.");
     c.Method<&Texture2D::SetPixel>("SetPixel")
-        .Doc("x, y, color", "Sets the pixel at the 0-based (`x`, `y`) from the bottom left; a place outside is ignored.");
+        .Doc("x, y, color",
+             "Sets the pixel at the 0-based (`x`, `y`) from the bottom left; a place outside is ignored.");
     c.Method("SetPixels", [](Texture2D& self, const std::vector<Color32>& colors) { self.SetPixels(colors); })
-        .Doc("colors", "Sets every pixel, row by row from the bottom left; a list of another length than the pixels is an error.");
-    c.Method("Apply", [](Texture2D& self) { self.Resident(); })
-        .Doc("Sends the changed rows to the GPU now rather than at the next draw.");
+        .Doc(
+            "colors",
+            "Sets every pixel, row by row from the bottom left; a list of another length than the pixels is an error.");
+    c.Method("Apply", [](Texture2D& self) {
+         self.Resident();
+     }).Doc("Sends the changed rows to the GPU now rather than at the next draw.");
     c.Method<&Texture2D::ReadPixels>("ReadPixels")
         .Defaults(0, 0)
-        .Doc("area, x, y", "Copies the pixels `area` of `RenderTexture.active`, or of the screen, to (`x`, `y`) here; "
-                           "what does not fit is an error.");
+        .Doc("area, x, y",
+             "Copies the pixels `area` of `RenderTexture.active`, or of the screen, to (`x`, `y`) here; "
+             "what does not fit is an error.");
     c.Method<&Texture2D::LoadImage>("LoadImage")
-        .Doc("bytes", "Takes size and pixels from the bytes of a PNG or JPEG file, as RGBA32; false, and unchanged, otherwise.");
-    c.Method<&Texture2D::EncodeToPNG>("EncodeToPNG").Doc("The pixels as the bytes of a PNG file, without alpha for an RGB24 texture.");
+        .Doc("bytes",
+             "Takes size and pixels from the bytes of a PNG or JPEG file, as RGBA32; false, and unchanged, otherwise.");
+    c.Method<&Texture2D::EncodeToPNG>("EncodeToPNG")
+        .Doc("The pixels as the bytes of a PNG file, without alpha for an RGB24 texture.");
 }
 VORPEL_REGISTER_ENGINE(Texture2D);
 

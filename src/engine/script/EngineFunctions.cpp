@@ -15,27 +15,33 @@ GameObject& ObjectOf(Object& object) {
 struct EngineFunctions {
     static void Describe(Class<EngineFunctions>& c) {
         c.Name("Engine");
-        c.Doc("The engine's functions for scripts: copying and destroying objects, waits, timers and the engine's classes.");
-        c.StaticMethod("Instantiate", [](Object& original, Transform* parent, bool keepWorld) {
-             return parent ? ObjectOf(original).CloneFor(original, parent, keepWorld) : original.Clone();
-         })
+        c.Doc(
+            "The engine's functions for scripts: copying and destroying objects, waits, timers and the engine's "
+            "classes.");
+        c.StaticMethod("Instantiate",
+                       [](Object& original, Transform* parent, bool keepWorld) {
+                           return parent ? ObjectOf(original).CloneFor(original, parent, keepWorld) : original.Clone();
+                       })
             .Defaults(false)
             .Doc("original, parent, keepWorld",
-                 "Copies an object, component or asset; under `parent` a scene object keeps its world placement if "
-                 "`keepWorld`, else its local one. Gives the copy of `original`.");
-        c.StaticMethod("Destroy", [](Object* object, float delay) {
-             return delay > 0 ? World::Current().DestroyAfter(object, delay) : Destroy(object);
-         })
+                 "A copy of an object, component or asset; a scene object made under `parent` keeps its world "
+                 "placement if `keepWorld`.");
+        c.StaticMethod("Destroy",
+                       [](Object* object, float delay) {
+                           return delay > 0 ? World::Current().DestroyAfter(object, delay) : Destroy(object);
+                       })
             .Defaults(0)
             .Doc("object, seconds",
                  "Destroys `object` at the end of this frame, or `seconds` of game time from now; nil is ignored.");
         c.Method<&DestroyImmediate>("DestroyImmediate")
             .Doc("object", "Destroys `object` at once, before the call returns; nil is ignored.");
         c.StaticMethod("DontDestroyOnLoad", [](Object& object) { ObjectOf(object).KeepAcrossScenes(); })
-            .Doc("object", "Keeps the scene object of `object` when the scene is replaced; only a root's mark counts, a child goes with its root.");
+            .Doc("object",
+                 "Keeps the scene object of `object` when the scene is replaced; only a root's mark counts, a child "
+                 "goes with its root.");
         c.StaticMethod("IsNull", [](const Value& value) {
-            return value.IsNone() || (value.GetKind() == Kind::Object && !value.GetObject());
-        }).Doc("value", "True for nil and for an object that has been destroyed; false for anything else.");
+             return value.IsNone() || (value.GetKind() == Kind::Object && !value.GetObject());
+         }).Doc("value", "True for nil and for an object that has been destroyed; false for anything else.");
     }
 };
 

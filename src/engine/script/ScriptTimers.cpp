@@ -20,12 +20,15 @@ void ScriptTimers::Describe(Class<ScriptTimers>& c) {
     c.StaticMethod("After", [](float seconds, Callback<void(int)> callback) {
          return CurrentTimers().Add(seconds, std::nullopt, std::move(callback));
      }).Doc("seconds, callback", "Calls `callback(id)` once, `seconds` of game time from now. Gives the timer's id.");
-    c.StaticMethod("Every", [](float seconds, Callback<void(int)> callback) {
-         return CurrentTimers().Add(seconds, seconds, std::move(callback));
-     }).Doc("seconds, callback",
-            "Calls `callback(id)` every `seconds` of game time, at most once a frame, until cancelled. Gives the id.");
-    c.StaticMethod("Cancel", [](int id) { CurrentTimers().timers.erase(id); })
-        .Doc("id", "Stops the timer of that id; an id that has fired its last or never was is ignored.");
+    c.StaticMethod("Every",
+                   [](float seconds, Callback<void(int)> callback) {
+                       return CurrentTimers().Add(seconds, seconds, std::move(callback));
+                   })
+        .Doc("seconds, callback",
+             "Calls `callback(id)` every `seconds` of game time, at most once a frame, until cancelled. Gives the id.");
+    c.StaticMethod("Cancel", [](int id) {
+         CurrentTimers().timers.erase(id);
+     }).Doc("id", "Stops the timer of that id; an id that has fired its last or never was is ignored.");
 }
 
 VORPEL_REGISTER_IN(ScriptTimers, Functions);

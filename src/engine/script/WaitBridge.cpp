@@ -23,17 +23,21 @@ struct TimedWaits {
     static void Describe(Class<TimedWaits>& c) {
         c.Name("Engine");
         c.StaticMethod("WaitForSeconds", [](float seconds) { return Of({.seconds = seconds}); })
-            .Doc("seconds", "A wait for `Engine.Yield` of `seconds` of game time, which the time scale stretches or shrinks.");
-        c.StaticMethod("WaitForSecondsRealtime",
-                       [](float seconds) { return Of({.seconds = seconds, .isRealTime = true}); })
-            .Doc("seconds", "A wait for `Engine.Yield` of `seconds` of real time, whatever the game's time scale.");
-        c.StaticMethod("WaitForEndOfFrame", [] { return Of({.moment = Moment::EndOfFrame}); })
-            .Doc("A wait for `Engine.Yield` that ends after this frame has been drawn.");
-        c.StaticMethod("WaitForFixedUpdate", [] { return Of({.moment = Moment::AfterPhysics}); })
-            .Doc("A wait for `Engine.Yield` that ends after the next physics step.");
+            .Doc("seconds",
+                 "A wait for `Engine.Yield` of `seconds` of game time, which the time scale stretches or shrinks.");
+        c.StaticMethod("WaitForSecondsRealtime", [](float seconds) {
+             return Of({.seconds = seconds, .isRealTime = true});
+         }).Doc("seconds", "A wait for `Engine.Yield` of `seconds` of real time, whatever the game's time scale.");
+        c.StaticMethod("WaitForEndOfFrame", [] {
+             return Of({.moment = Moment::EndOfFrame});
+         }).Doc("A wait for `Engine.Yield` that ends after this frame has been drawn.");
+        c.StaticMethod("WaitForFixedUpdate", [] {
+             return Of({.moment = Moment::AfterPhysics});
+         }).Doc("A wait for `Engine.Yield` that ends after the next physics step.");
         c.StackFunction("Yield", Yield)
-            .Doc("wait?", "Suspends the running coroutine until the next frame (nil), a number of seconds of game time, "
-                          "a timed wait, a tween or a sequence is over.");
+            .Doc("wait?",
+                 "Suspends the running coroutine until the next frame (nil), a number of seconds of game time, "
+                 "a timed wait, a tween or a sequence is over.");
     }
 
     static std::shared_ptr<TimedWait> Of(Pause pause) { return std::make_shared<TimedWait>(std::move(pause)); }

@@ -27,9 +27,13 @@ void Skeleton::Describe(Class<Skeleton, Record>& c) {
     c.Method<&Skeleton::BonePosition>("BonePosition")
         .Doc("bone", "Where the bone `bone` is now, in the skeleton's own space; a name it lacks is an error.");
     c.Method<&Skeleton::BoneRotation>("BoneRotation")
-        .Doc("bone", "Which way the bone `bone` points now in the skeleton's space, in degrees anticlockwise from x, -180 to 180.");
+        .Doc("bone",
+             "Which way the bone `bone` points now in the skeleton's space, in degrees anticlockwise from x, -180 to "
+             "180.");
     c.Method<&Skeleton::AttachmentIn>("AttachmentIn")
-        .Doc("slot", "The name of the picture that the slot `slot` shows now; \"\" for none, and an error for a slot it lacks.");
+        .Doc(
+            "slot",
+            "The name of the picture that the slot `slot` shows now; \"\" for none, and an error for a slot it lacks.");
 }
 VORPEL_REGISTER(Skeleton);
 

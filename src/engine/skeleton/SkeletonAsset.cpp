@@ -28,9 +28,12 @@ void RequireOwnNames(const std::vector<Named>& all, std::string_view kind) {
 template <class T>
 void DescribePlacement(Class<T>& c) {
     c.template Field<&T::name>("name", Authored).Doc("Its name, which no other of its kind in the skeleton may have.");
-    c.template Field<&T::position>("position", Authored).Doc("Where it lies within its parent bone, in the skeleton's units.");
-    c.template Field<&T::rotation>("rotation", Authored).Doc("How far it is turned within its parent bone, in degrees anticlockwise.");
-    c.template Field<&T::scale>("scale", Authored).Doc("Its scale along x and y within its parent bone; (1, 1) at first.");
+    c.template Field<&T::position>("position", Authored)
+        .Doc("Where it lies within its parent bone, in the skeleton's units.");
+    c.template Field<&T::rotation>("rotation", Authored)
+        .Doc("How far it is turned within its parent bone, in degrees anticlockwise.");
+    c.template Field<&T::scale>("scale", Authored)
+        .Doc("Its scale along x and y within its parent bone; (1, 1) at first.");
 }
 
 } // namespace
@@ -42,7 +45,8 @@ Matrix BonePlacement::ToMatrix() const {
 void SkeletonBone::Describe(Class<SkeletonBone>& c) {
     c.Doc("A bone of a skeleton in its setup pose, placed within its parent.");
     DescribePlacement(c);
-    c.Field<&SkeletonBone::parent>("parent", Authored).Doc("The name of its parent, a bone listed before it; empty for a root.");
+    c.Field<&SkeletonBone::parent>("parent", Authored)
+        .Doc("The name of its parent, a bone listed before it; empty for a root.");
 }
 
 void ImageAttachment::Describe(Class<ImageAttachment>& c) {
@@ -53,18 +57,23 @@ void ImageAttachment::Describe(Class<ImageAttachment>& c) {
 
 void SkeletonSlot::Describe(Class<SkeletonSlot>& c) {
     c.Doc("A place in the drawing order that shows one attachment at a time on a bone.");
-    c.Field<&SkeletonSlot::name>("name", Authored).Doc("Its name, which animations and `Skeleton.AttachmentIn` give it by.");
+    c.Field<&SkeletonSlot::name>("name", Authored)
+        .Doc("Its name, which animations and `Skeleton.AttachmentIn` give it by.");
     c.Field<&SkeletonSlot::bone>("bone", Authored).Doc("The name of the bone it rides on.");
-    c.Field<&SkeletonSlot::attachment>("attachment", Authored).Doc("The attachment it shows in the setup pose; empty for none.");
-    c.Field<&SkeletonSlot::color>("color", Authored).Doc("The colour its picture is multiplied by in the setup pose; white at first.");
+    c.Field<&SkeletonSlot::attachment>("attachment", Authored)
+        .Doc("The attachment it shows in the setup pose; empty for none.");
+    c.Field<&SkeletonSlot::color>("color", Authored)
+        .Doc("The colour its picture is multiplied by in the setup pose; white at first.");
 }
 
 void SkeletonAsset::Describe(Class<SkeletonAsset, Object>& c) {
     c.Doc("The bones, pictures and animations that all skeletons of one kind share, from a .skeleton file.");
     c.Field<&SkeletonAsset::bones>("bones", Authored).Doc("Its bones in their setup pose, each after its parent.");
     c.Field<&SkeletonAsset::attachments>("attachments", Authored).Doc("The pictures that its slots can show, by name.");
-    c.Field<&SkeletonAsset::slots>("slots", Authored).Doc("Its slots in the order of drawing, from the back to the front.");
-    c.Field<&SkeletonAsset::animations>("animations", Authored).Doc("Its animations, which `SkeletonState.SetAnimation` plays by name.");
+    c.Field<&SkeletonAsset::slots>("slots", Authored)
+        .Doc("Its slots in the order of drawing, from the back to the front.");
+    c.Field<&SkeletonAsset::animations>("animations", Authored)
+        .Doc("Its animations, which `SkeletonState.SetAnimation` plays by name.");
     c.Property("animationNames", [](SkeletonAsset& self) {
          std::vector<std::string> names;
          for (const SkeletonAnimation& animation : self.animations) names.push_back(animation.name);

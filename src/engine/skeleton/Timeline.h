@@ -12,7 +12,8 @@ template <class T>
 struct TimelineKey {
     static void Describe(Class<TimelineKey>& c) {
         c.Doc("A key of one property of a bone or slot: its value at a moment of the animation.");
-        c.template Field<&TimelineKey::time>("time", Authored).Doc("When it comes, in seconds from the animation's start.");
+        c.template Field<&TimelineKey::time>("time", Authored)
+            .Doc("When it comes, in seconds from the animation's start.");
         c.template Field<&TimelineKey::value>("value", Authored).Doc("The property's value at `time`.");
         c.template Field<&TimelineKey::hold>("hold", Authored)
             .Doc("Keeps `value` until the next key, in place of moving towards that key's value.");

@@ -39,8 +39,10 @@ static void Describe(Class<Ease>& c) {
     c.Constant("InCubic", Ease::InCubic).Doc("Starts more slowly than `InQuad`: the way gone is the cube of the time.");
     c.Constant("OutCubic", Ease::OutCubic).Doc("Starts fast and slows down to the goal, as `InCubic` backwards.");
     c.Constant("InOutCubic", Ease::InOutCubic).Doc("Speeds up to halfway, then slows down to the goal, by cubes.");
-    c.Constant("InBack", Ease::InBack).Doc("Draws back behind the start by about a tenth of the way, then speeds to the goal.");
-    c.Constant("OutBack", Ease::OutBack).Doc("Speeds past the goal by about a tenth of the way, then settles back on it.");
+    c.Constant("InBack", Ease::InBack)
+        .Doc("Draws back behind the start by about a tenth of the way, then speeds to the goal.");
+    c.Constant("OutBack", Ease::OutBack)
+        .Doc("Speeds past the goal by about a tenth of the way, then settles back on it.");
 }
 VORPEL_REGISTER(Ease);
 

@@ -60,35 +60,49 @@ private:
 };
 
 void Tween::Describe(Class<Tween, Wait>& c) {
-    c.Doc("Takes one property of an object from where it is to a goal over game time, a step after each frame's updates; "
-          "`Engine.Yield` can wait for it.");
+    c.Doc(
+        "Takes one property of an object from where it is to a goal over game time, a step after each frame's updates; "
+        "`Engine.Yield` can wait for it.");
     c.Method<&Tween::Position>("Position")
         .Doc("target, to, seconds", "Moves `target` to the world position `to` over `seconds`.");
     c.Method<&Tween::LocalPosition>("LocalPosition")
         .Doc("target, to, seconds", "Moves `target` to the position `to` in its parent's space over `seconds`.");
-    c.Method<&Tween::LocalX>("LocalX")
-        .Doc("target, to, seconds", "Moves `target` along its parent's x to `to` over `seconds`, leaving y and z as they are then.");
-    c.Method<&Tween::Scale>("Scale").Doc("target, to, seconds", "Takes the local scale of `target` to `to` over `seconds`.");
+    c.Method<&Tween::LocalX>("LocalX").Doc(
+        "target, to, seconds",
+        "Moves `target` along its parent's x to `to` over `seconds`, leaving y and z as they are then.");
+    c.Method<&Tween::Scale>("Scale").Doc("target, to, seconds",
+                                         "Takes the local scale of `target` to `to` over `seconds`.");
     c.Method<&Tween::Rotation>("Rotation")
-        .Doc("target, to, seconds", "Turns `target` to the local Euler angles `to` in degrees over `seconds`; 0 to 720 is two whole turns.");
-    c.Method<&Tween::Alpha>("Alpha")
-        .Doc("target, to, seconds", "Fades the alpha of the canvas group of `target`, else of its graphic, to `to` (0–1) "
-                                    "over `seconds`; with neither it is an error.");
-    c.Method<&Tween::Number>("Number")
-        .Doc("target, from, to, seconds", "Runs a number from `from` to `to` over `seconds` for `OnUpdate`; `target`, if "
-                                          "given, ends it when destroyed.");
-    c.Method<&Tween::StopAll>("StopAll").Doc("target", "Stops every tween of `target` where it is, without their completions.");
-    c.Method<&Tween::SetEase>("SetEase").Doc("ease", "Sets the `Ease` by which it goes from start to goal; `Linear` at first. Gives the tween.");
+        .Doc("target, to, seconds",
+             "Turns `target` to the local Euler angles `to` in degrees over `seconds`; 0 to 720 is two whole turns.");
+    c.Method<&Tween::Alpha>("Alpha").Doc(
+        "target, to, seconds",
+        "Fades the alpha of the canvas group of `target`, else of its graphic, to `to` (0–1) "
+        "over `seconds`; with neither it is an error.");
+    c.Method<&Tween::Number>("Number").Doc(
+        "target, from, to, seconds",
+        "Runs a number from `from` to `to` over `seconds` for `OnUpdate`; `target`, if "
+        "given, ends it when destroyed.");
+    c.Method<&Tween::StopAll>("StopAll").Doc("target",
+                                             "Stops every tween of `target` where it is, without their completions.");
+    c.Method<&Tween::SetEase>("SetEase").Doc(
+        "ease", "Sets the `Ease` by which it goes from start to goal; `Linear` at first. Gives the tween.");
     c.Method<&Tween::SetDelay>("SetDelay")
-        .Doc("seconds", "Waits `seconds` before it starts; the starting value is read when the wait is over. Gives the tween.");
+        .Doc("seconds",
+             "Waits `seconds` before it starts; the starting value is read when the wait is over. Gives the tween.");
     c.Method<&Tween::SetRealTime>("SetRealTime")
         .Defaults(true)
-        .Doc("realTime", "True runs it on real time, which the time scale does not touch; false on game time. Gives the tween.");
+        .Doc("realTime",
+             "True runs it on real time, which the time scale does not touch; false on game time. Gives the tween.");
     c.Method<&Tween::OnUpdate>("OnUpdate")
-        .Doc("callback", "`callback(value)` is called after each step with the number, or a vector's x. Gives the tween.");
+        .Doc("callback",
+             "`callback(value)` is called after each step with the number, or a vector's x. Gives the tween.");
     c.Method<&Tween::OnComplete>("OnComplete")
-        .Doc("callback", "`callback()` is called once, after the last step has set the goal; not when it is stopped. Gives the tween.");
-    c.Method<&Tween::Stop>("Stop").Doc("Leaves the property where it is now, without the completion; what waits for it goes on.");
+        .Doc("callback",
+             "`callback()` is called once, after the last step has set the goal; not when it is stopped. Gives the "
+             "tween.");
+    c.Method<&Tween::Stop>("Stop").Doc(
+        "Leaves the property where it is now, without the completion; what waits for it goes on.");
 }
 VORPEL_REGISTER(Tween);
 

@@ -8,9 +8,12 @@ namespace vorpel {
 void Behaviour::Describe(Class<Behaviour, Component>& c) {
     c.Doc("A component that can be switched off, takes part in each frame's steps and runs sequences.");
     c.Property<&Behaviour::IsEnabled, &Behaviour::SetEnabled>("enabled", Authored | Scripted)
-        .Doc("Whether it takes part in the frame; switching it calls `OnEnable` or `OnDisable` at once on an active object.");
+        .Doc(
+            "Whether it takes part in the frame; switching it calls `OnEnable` or `OnDisable` at once on an active "
+            "object.");
     c.Property<&Behaviour::IsActiveAndEnabled>("isActiveAndEnabled")
-        .Doc("True from its `OnEnable` to its `OnDisable`: enabled, on an object active in the hierarchy, and running.");
+        .Doc(
+            "True from its `OnEnable` to its `OnDisable`: enabled, on an object active in the hierarchy, and running.");
 }
 VORPEL_REGISTER_ENGINE(Behaviour);
 

@@ -39,15 +39,27 @@ void DateTime::Describe(Class<DateTime, Record>& c) {
      })
         .Defaults(0, 0, 0)
         .Doc("year, month, day, hour, minute, second",
-             "The moment at that local time; `month` and `day` count from 1, the time left out is midnight. "
-             "A date off the calendar or outside the years 1 to 9999 is an error.");
-    c.Property("now", [] { return std::make_shared<DateTime>(Now()); }).Doc("A new date of this moment, by the device's clock.");
-    c.Property("year", [](const DateTime& date) { return date.Local().year; }).Doc("The year in local time, 1 to 9999.");
-    c.Property("month", [](const DateTime& date) { return date.Local().month; }).Doc("The month in local time, 1 for January to 12.");
-    c.Property("day", [](const DateTime& date) { return date.Local().day; }).Doc("The day of the month in local time, from 1.");
+             "That local time, `month` and `day` from 1, midnight if the time is left out; a date off the "
+             "calendar or the years 1–9999 is an error.");
+    c.Property("now", [] {
+         return std::make_shared<DateTime>(Now());
+     }).Doc("A new date of this moment, by the device's clock.");
+    c.Property("year", [](const DateTime& date) {
+         return date.Local().year;
+     }).Doc("The year in local time, 1 to 9999.");
+    c.Property("month", [](const DateTime& date) {
+         return date.Local().month;
+     }).Doc("The month in local time, 1 for January to 12.");
+    c.Property("day", [](const DateTime& date) {
+         return date.Local().day;
+     }).Doc("The day of the month in local time, from 1.");
     c.Property("hour", [](const DateTime& date) { return date.Local().hour; }).Doc("The hour in local time, 0 to 23.");
-    c.Property("minute", [](const DateTime& date) { return date.Local().minute; }).Doc("The minute in local time, 0 to 59.");
-    c.Property("second", [](const DateTime& date) { return date.Local().second; }).Doc("The second in local time, 0 to 59.");
+    c.Property("minute", [](const DateTime& date) {
+         return date.Local().minute;
+     }).Doc("The minute in local time, 0 to 59.");
+    c.Property("second", [](const DateTime& date) {
+         return date.Local().second;
+     }).Doc("The second in local time, 0 to 59.");
     c.Method("AddSeconds", [](const DateTime& date, std::int64_t count) {
          return std::make_shared<DateTime>(date.instant +
                                            std::chrono::seconds(std::clamp(count, -beyondRange, beyondRange)));

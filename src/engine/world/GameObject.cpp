@@ -57,17 +57,20 @@ void GameObject::Describe(Class<GameObject, Object>& c) {
         .Defaults("GameObject")
         .Doc("name", "A new active root object in the scene at the origin, with a transform and nothing else.");
     c.Property<&GameObject::transform>("transform").Doc("Its transform, always its first component.");
-    c.Property("gameObject", [](GameObject& self) { return &self; })
-        .Doc("The object itself, so that code may take a component or an object alike.");
-    c.Property<&GameObject::ActiveSelf>("activeSelf").Doc("Its own switch, as `SetActive` left it, whatever its parents'.");
+    c.Property("gameObject", [](GameObject& self) {
+         return &self;
+     }).Doc("The object itself, so that code may take a component or an object alike.");
+    c.Property<&GameObject::ActiveSelf>("activeSelf")
+        .Doc("Its own switch, as `SetActive` left it, whatever its parents'.");
     c.Property<&GameObject::ActiveInHierarchy>("activeInHierarchy")
         .Doc("True when it is in the scene and it and every object above it are active, so that its components run.");
-    c.Property<&GameObject::Layer, &GameObject::SetLayer>("layer")
-        .Doc("Its layer, 0 to 31, which cameras and rays select by; another number is an error.");
+    c.Property<&GameObject::Layer, &GameObject::SetLayer>("layer").Doc(
+        "Its layer, 0 to 31, which cameras and rays select by; another number is an error.");
     c.Method<&GameObject::SetActive>("SetActive")
         .Doc("active", "Switches it on or off; its components below wake, enable or disable before this returns.");
     c.Method("AddComponent", [](GameObject& self, const ClassInfo& type) { return &self.AddComponent(type); })
-        .Doc("type", "Adds a new `type`, and first those it requires; on an active object it wakes before this returns.");
+        .Doc("type",
+             "Adds a new `type`, and first those it requires; on an active object it wakes before this returns.");
     c.Method<&GameObject::Find>("GetComponent")
         .Doc("type", "The first of its components that is a `type`, in the order added; nil if none is.");
     c.Method<&GameObject::FindAll>("GetComponents")
@@ -76,15 +79,18 @@ void GameObject::Describe(Class<GameObject, Object>& c) {
         .Doc("type", "The first `type` on this object, else on its parent, and so on up to the root; nil if none.");
     c.Method<&GameObject::FindBelow>("GetComponentInChildren")
         .Defaults(false)
-        .Doc("type, includeInactive", "The first `type` on this object or below, depth first; inactive children are "
-                                      "searched only if `includeInactive`.");
+        .Doc("type, includeInactive",
+             "The first `type` on this object or below, depth first; inactive children are "
+             "searched only if `includeInactive`.");
     c.Method<&GameObject::FindAllBelow>("GetComponentsInChildren")
         .Defaults(false)
-        .Doc("type, includeInactive", "Every `type` on this object and below, depth first; inactive children's only "
-                                      "if `includeInactive`.");
+        .Doc("type, includeInactive",
+             "Every `type` on this object and below, depth first; inactive children's only "
+             "if `includeInactive`.");
     c.Method<&Scene::Find>("Find").Doc(
-        "path", "The active object named by `path`: its first name may be any active object's, the rest, after each "
-                "`/`, a child's. Nil if none.");
+        "path",
+        "The active object named by `path`: its first name may be any active object's, the rest, after each "
+        "`/`, a child's. Nil if none.");
 }
 VORPEL_REGISTER_ENGINE(GameObject);
 

@@ -11,10 +11,14 @@ constexpr int firstFreeLayer = 8;
 
 void Layers::Describe(Class<Layers>& c) {
     c.Name("LayerMask");
-    c.Doc("The 32 layers by name: 0 is \"Default\", 5 \"UI\", and names from 8 up are given out as they are asked for.");
+    c.Doc(
+        "The 32 layers by name: 0 is \"Default\", 5 \"UI\", and names from 8 up are given out as they are asked for.");
     c.Method<&Layers::FromName>("NameToLayer")
-        .Doc("name", "The layer of `name`, taking the first free one from 8 up for a new name; \"\" is 0. Error if none is free.");
-    c.Method<&Layers::NameOf>("LayerToName").Doc("layer", "The name of `layer`, 0 to 31; \"\" for one without a name or out of range.");
+        .Doc("name",
+             "The layer of `name`, taking the first free one from 8 up for a new name; \"\" is 0. Error if none is "
+             "free.");
+    c.Method<&Layers::NameOf>("LayerToName")
+        .Doc("layer", "The name of `layer`, 0 to 31; \"\" for one without a name or out of range.");
 }
 VORPEL_REGISTER_ENGINE(Layers);
 

@@ -31,19 +31,29 @@ Preferences& Store() {
 } // namespace
 
 void PlayerPrefs::Describe(Class<PlayerPrefs>& c) {
-    c.Doc("A player's values kept between runs in `preferences.json` of the persistent data folder, saved within a second.");
+    c.Doc(
+        "A player's values kept between runs in `preferences.json` of the persistent data folder, saved within a "
+        "second.");
     c.Method<&PlayerPrefs::GetInt>("GetInt").Defaults(0).Doc(
-        "key, fallback", "The whole number kept under `key`; `fallback` if there is none, or what is kept is no integer.");
-    c.Method<&PlayerPrefs::GetFloat>("GetFloat").Defaults(0.0f).Doc(
-        "key, fallback", "The number that `SetFloat` kept under `key`; `fallback` if there is none, or it is of another kind.");
-    c.Method<&PlayerPrefs::GetString>("GetString").Defaults(std::string()).Doc(
-        "key, fallback", "The string kept under `key`; `fallback` if there is none, or what is kept is no string.");
-    c.Method<&PlayerPrefs::SetInt>("SetInt").Doc("key, value", "Keeps the whole number `value` under `key`, in place of what was there.");
+        "key, fallback",
+        "The whole number kept under `key`; `fallback` if there is none, or what is kept is no integer.");
+    c.Method<&PlayerPrefs::GetFloat>("GetFloat")
+        .Defaults(0.0f)
+        .Doc("key, fallback",
+             "The number that `SetFloat` kept under `key`; `fallback` if there is none, or it is of another kind.");
+    c.Method<&PlayerPrefs::GetString>("GetString")
+        .Defaults(std::string())
+        .Doc("key, fallback",
+             "The string kept under `key`; `fallback` if there is none, or what is kept is no string.");
+    c.Method<&PlayerPrefs::SetInt>("SetInt").Doc(
+        "key, value", "Keeps the whole number `value` under `key`, in place of what was there.");
     c.Method<&PlayerPrefs::SetFloat>("SetFloat")
         .Doc("key, value", "Keeps the number `value` under `key`; a value that is not finite is an error.");
-    c.Method<&PlayerPrefs::SetString>("SetString").Doc("key, value", "Keeps the string `value` under `key`, in place of what was there.");
+    c.Method<&PlayerPrefs::SetString>("SetString")
+        .Doc("key, value", "Keeps the string `value` under `key`, in place of what was there.");
     c.Method<&PlayerPrefs::HasKey>("HasKey").Doc("key", "Whether a value of any kind is kept under `key`.");
-    c.Method<&PlayerPrefs::DeleteKey>("DeleteKey").Doc("key", "Forgets the value under `key`; a key that is not there is ignored.");
+    c.Method<&PlayerPrefs::DeleteKey>("DeleteKey")
+        .Doc("key", "Forgets the value under `key`; a key that is not there is ignored.");
     c.Method<&PlayerPrefs::DeleteAll>("DeleteAll").Doc("Forgets every value that the player's preferences keep.");
     c.Method<&PlayerPrefs::Save>("Save").Doc("Writes the values to storage now, rather than within the next second.");
 }

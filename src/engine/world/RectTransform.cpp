@@ -5,11 +5,15 @@
 namespace vorpel {
 
 void RectTransform::Describe(Class<RectTransform, Transform>& c) {
-    c.Doc("A transform with a rectangle anchored in its parent's, in pixels of the canvas; its x and y follow the anchors.");
+    c.Doc(
+        "A transform with a rectangle anchored in its parent's, in pixels of the canvas; its x and y follow the "
+        "anchors.");
     c.Property<&RectTransform::AnchorMin, &RectTransform::SetAnchorMin>("anchorMin", Authored | Scripted)
         .Doc("Where its lower left anchor lies in the parent's rectangle, from (0, 0) at its lower left to (1, 1).");
     c.Property<&RectTransform::AnchorMax, &RectTransform::SetAnchorMax>("anchorMax", Authored | Scripted)
-        .Doc("Where its upper right anchor lies in the parent's rectangle; apart from `anchorMin`, it stretches with it.");
+        .Doc(
+            "Where its upper right anchor lies in the parent's rectangle; apart from `anchorMin`, it stretches with "
+            "it.");
     c.Property<&RectTransform::Pivot, &RectTransform::SetPivot>("pivot", Authored | Scripted)
         .Doc("The point it turns, scales and is placed about, as a part of its size: (0.5, 0.5) is its centre.");
     c.Property<&RectTransform::SizeDelta, &RectTransform::SetSizeDelta>("sizeDelta", Authored | Scripted)
@@ -21,8 +25,8 @@ void RectTransform::Describe(Class<RectTransform, Transform>& c) {
         .Doc("Its lower left corner in pixels from its lower left anchor; setting it keeps the upper right corner.");
     c.Property<&RectTransform::OffsetMax, &RectTransform::SetOffsetMax>("offsetMax")
         .Doc("Its upper right corner in pixels from its upper right anchor; setting it keeps the lower left corner.");
-    c.Property<&RectTransform::GetRect>("rect")
-        .Doc("Its rectangle in its own space, whose origin is the pivot, as the anchors and sizes make it.");
+    c.Property<&RectTransform::GetRect>("rect").Doc(
+        "Its rectangle in its own space, whose origin is the pivot, as the anchors and sizes make it.");
 }
 VORPEL_REGISTER_ENGINE(RectTransform);
 

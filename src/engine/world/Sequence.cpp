@@ -20,7 +20,8 @@ double NowFor(const Pause& pause) {
 
 void Wait::Describe(Class<Wait, Record>& c) {
     c.Doc("Something that a sequence or `Engine.Yield` can wait for, such as a tween or a running sequence.");
-    c.Property<&Wait::KeepWaiting>("keepWaiting").Doc("True while it is not yet over, so that what waits for it stays suspended.");
+    c.Property<&Wait::KeepWaiting>("keepWaiting")
+        .Doc("True while it is not yet over, so that what waits for it stays suspended.");
 }
 VORPEL_REGISTER_ENGINE(Wait);
 
@@ -35,7 +36,8 @@ Sequence::~Sequence() {
 
 void Routine::Describe(Class<Routine, Wait>& c) {
     c.Doc("A sequence that a component runs, step by step over frames, and that can be waited for until it ends.");
-    c.Method<&Routine::Stop>("Stop").Doc("Ends the sequence; from inside itself it ends at its next wait. What waits for it goes on.");
+    c.Method<&Routine::Stop>("Stop").Doc(
+        "Ends the sequence; from inside itself it ends at its next wait. What waits for it goes on.");
 }
 VORPEL_REGISTER_ENGINE(Routine);
 

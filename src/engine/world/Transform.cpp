@@ -19,8 +19,9 @@ Vector3 DivideOrZero(const Vector3& a, const Vector3& b) {
 } // namespace
 
 void Transform::Describe(Class<Transform, Component>& c) {
-    c.Doc("Where an object is, how it is turned and scaled, and its place in the tree of objects. Values that are not "
-          "finite are errors.");
+    c.Doc(
+        "Where an object is, how it is turned and scaled, and its place in the tree of objects. Values that are not "
+        "finite are errors.");
     c.Property<&Transform::LocalPosition, &Transform::SetLocalPosition>("localPosition", Authored | Scripted)
         .Doc("Its position in its parent's space, or in the world for a root.");
     c.Property<&Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles>("localEulerAngles", Authored | Scripted)
@@ -34,14 +35,15 @@ void Transform::Describe(Class<Transform, Component>& c) {
     c.Property<&Transform::Rotation, &Transform::SetRotation>("rotation").Doc("Its rotation in the world.");
     c.Property<&Transform::EulerAngles, &Transform::SetEulerAngles>("eulerAngles")
         .Doc("Its rotation in the world in degrees about x, y and z, each read back in [0, 360).");
-    c.Property<&Transform::Forward, &Transform::SetForward>("forward")
-        .Doc("Where its z axis points in the world; setting it turns it that way, and a zero vector changes nothing.");
+    c.Property<&Transform::Forward, &Transform::SetForward>("forward").Doc(
+        "Where its z axis points in the world; setting it turns it that way, and a zero vector changes nothing.");
     c.Property<&Transform::Right>("right").Doc("Where its x axis points in the world, a unit vector.");
     c.Property<&Transform::Up>("up").Doc("Where its y axis points in the world, a unit vector.");
     c.Property<&Transform::LossyScale>("lossyScale")
         .Doc("Its scale in the world along its own axes, as far as its parents' rotations and scales allow one.");
-    c.Method<&Transform::LookAt>("LookAt")
-        .Doc("point", "Turns it so that its z axis points at the world position `point`, its y axis towards the world's up.");
+    c.Method<&Transform::LookAt>("LookAt").Doc(
+        "point",
+        "Turns it so that its z axis points at the world position `point`, its y axis towards the world's up.");
     c.Method<&Transform::TransformPoint>("TransformPoint")
         .Doc("point", "The world position of `point` given in this object's space.");
     c.Method<&Transform::InverseTransformPoint>("InverseTransformPoint")
@@ -50,25 +52,30 @@ void Transform::Describe(Class<Transform, Component>& c) {
     c.Property(
          "parent", [](Transform& self) { return self.parent; },
          [](Transform& self, Transform* newParent) { self.SetParent(newParent); })
-        .Doc("The transform it hangs below, nil for a root. Setting it keeps the world placement, as `SetParent` does.");
+        .Doc(
+            "The transform it hangs below, nil for a root. Setting it keeps the world placement, as `SetParent` does.");
     c.Property<&Transform::Root>("root").Doc("The topmost transform above it, or itself for a root.");
     c.Property<&Transform::ChildCount>("childCount").Doc("How many transforms hang directly below it.");
     c.Method<&Transform::SetParent>("SetParent")
         .Defaults(true)
-        .Doc("parent, keepWorld", "Moves it below `parent`, last of its children, or makes it a root for nil; "
-                                  "`keepWorld` keeps its world placement, else its local one.");
-    c.Method<&Transform::IsChildOf>("IsChildOf")
-        .Doc("other", "True if it is `other` or lies anywhere below it.");
+        .Doc("parent, keepWorld",
+             "Moves it below `parent`, last of its children, or makes it a root for nil; "
+             "`keepWorld` keeps its world placement, else its local one.");
+    c.Method<&Transform::IsChildOf>("IsChildOf").Doc("other", "True if it is `other` or lies anywhere below it.");
     c.Method<&Transform::GetChild>("GetChild")
         .Doc("index", "The child at the 0-based `index`, in sibling order; an index outside is an error.");
     c.Method<&Transform::Find>("Find").Doc(
-        "path", "The descendant at `path`, children's names joined by `/`, such as \"panel/ok\"; nil if there is none.");
+        "path",
+        "The descendant at `path`, children's names joined by `/`, such as \"panel/ok\"; nil if there is none.");
     c.Method<&Transform::SiblingIndex>("GetSiblingIndex")
         .Doc("Its 0-based place among its parent's children, or among the scene's roots.");
     c.Method<&Transform::SetSiblingIndex>("SetSiblingIndex")
-        .Doc("index", "Moves it to the 0-based `index` among its siblings; beyond the last, or negative, makes it last.");
-    c.Method<&Transform::SetAsFirstSibling>("SetAsFirstSibling").Doc("Moves it first among its siblings, so that a canvas draws it beneath them.");
-    c.Method<&Transform::SetAsLastSibling>("SetAsLastSibling").Doc("Moves it last among its siblings, so that a canvas draws it over them.");
+        .Doc("index",
+             "Moves it to the 0-based `index` among its siblings; beyond the last, or negative, makes it last.");
+    c.Method<&Transform::SetAsFirstSibling>("SetAsFirstSibling")
+        .Doc("Moves it first among its siblings, so that a canvas draws it beneath them.");
+    c.Method<&Transform::SetAsLastSibling>("SetAsLastSibling")
+        .Doc("Moves it last among its siblings, so that a canvas draws it over them.");
 }
 VORPEL_REGISTER_ENGINE(Transform);
 
