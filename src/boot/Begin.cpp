@@ -79,6 +79,12 @@ void StartScripts() {
 
 } // namespace
 
+void Begin::Describe(Class<Begin, Behaviour>& c) {
+    c.Doc(
+        "The start-up component of the first scene: its start step runs start-up, at launch and after each soft "
+        "restart.");
+}
+
 VORPEL_REGISTER(Begin);
 
 void Begin::Launch() {

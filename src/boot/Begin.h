@@ -8,6 +8,8 @@ namespace vorpel {
 /// launch and after every soft restart.
 class Begin final : public Behaviour {
 public:
+    static void Describe(Class<Begin, Behaviour>& c);
+
     /// What happens as the application loads: the first scene wakes, and the task queue is made.
     static void Launch();
 

@@ -154,7 +154,7 @@ TEST(ScriptReference, IsUpToDate) {
     FAIL() << "Copy " << std::filesystem::absolute("script-reference.md") << " to docs/";
 }
 
-TEST(ScriptReference, DISABLED_DescribesEveryClassMemberAndParameter) {
+TEST(ScriptReference, DescribesEveryClassMemberAndParameter) {
     const std::vector<std::string> missing = Undescribed();
     EXPECT_THAT(missing, testing::IsEmpty()) << missing.size() << " to describe:\n"
                                              << fmt::format("{}", fmt::join(missing, "\n"));
