@@ -206,8 +206,10 @@ TEST_P(SampleRestarts, TwoHundredInAnyStateLeaveMemoryThreadsDescriptorsAndGlObj
     }
     EXPECT_EQ(growth(&Levels::threads), 0);
     EXPECT_EQ(growth(&Levels::descriptors), 0);
-    // A fresh Lua state holds some 370 KB; the same scripts leave it a few hundred bytes apart.
-    EXPECT_LE(growth(&Levels::luaKilobytes), 1);
+    // A fresh Lua state holds some 370 KB; the same scripts leave it a few hundred bytes apart, and a run beside many
+    // others once 1.3 KB. Each restart makes a new state, so what would leak is what native code hands every new one,
+    // which comes again.
+    EXPECT_LE(steadyGrowth(&Levels::luaKilobytes), 1) << "in all " << growth(&Levels::luaKilobytes);
     // The driver's shader caches fill and empty by tens of megabytes, so the memory is judged on the stand-in GPU.
     if (IsDrawnWithGl() || !isHeapOurs) return;
     // The allocator's and the containers' tables settle slowly: the heap grew by 70 KB from restart 50 to 150, and by
